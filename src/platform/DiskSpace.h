@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace vidora {
+
+// Free bytes available to the user on the drive holding `path`; none when the query fails.
+class DiskSpace {
+public:
+    virtual ~DiskSpace() = default;
+    virtual std::optional<std::uint64_t> freeBytesAvailable(const QString& path) = 0;
+};
+
+}  // namespace vidora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace vidora {
+
+// The user's folders the program works with. An empty text when a folder cannot be found.
+class UserFolders {
+public:
+    virtual ~UserFolders() = default;
+    virtual QString desktopFolder() const = 0;
+    virtual QString wallpaperFolder() const = 0;
+    // TEMP from the environment when set, else the system temp folder; no trailing separator.
+    virtual QString tempFolder() const = 0;
+};
+
+}  // namespace vidora

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vidora {
+
+// The program's blocking waits on the UI thread (after play, stop, a disc start, a snapshot).
+class Waits {
+public:
+    virtual ~Waits() = default;
+    virtual void sleep(int milliseconds) = 0;
+};
+
+}  // namespace vidora

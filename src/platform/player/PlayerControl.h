@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vidora {
+
+// The media-player control behind the video area `stage`. Every member answers also with
+// nothing loaded: Playing false, Position negative, PlaylistCount 0.
+class PlayerControl : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~PlayerControl() override = default;
+
+    // The widget the video is drawn into; the main window places it as `stage`.
+    virtual QWidget* widget() = 0;
+
+    virtual bool playing() const = 0;     // true while an item plays; false paused, stopped, empty
+    virtual float position() const = 0;   // 0..1 of the current item; negative when none is open
+    virtual void setPosition(float fraction) = 0;
+    virtual int time() const = 0;         // elapsed whole seconds
+    virtual int length() const = 0;       // total whole seconds
+    virtual int volume() const = 0;       // 50 at creation
+    virtual void setVolume(int volume) = 0;
+    virtual int playlistCount() const = 0;
+
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    virtual void shuttle(int seconds) = 0;
+    virtual void toggleMute() = 0;
+
+    // Hotkey emulation: setVariable(action, code) binds an action such as "key-snapshot" to a
+    // character code; setVariable("key-pressed", code) performs the bound action.
+    virtual void setVariable(const QString& name, int value) = 0;
+
+    // Adds a target with its option texts (no leading ':'), applied in order, a later text for
+    // the same option overriding an earlier one. Mode 2 replaces the playlist and plays from
+    // `position`. Throws PlayerError when the target cannot be opened.
+    virtual void addTarget(const QString& uri, const QStringList& options, int mode,
+                           int position) = 0;
+    virtual void playlistClear() = 0;
+
+Q_SIGNALS:
+    // The engine gave up on the current item after it was started (unreadable disc, broken
+    // stream). Delivered on the UI thread, once per failed item.
+    void playbackFailed();
+};
+
+}  // namespace vidora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace vidora {
+
+// A skin movie host: shows one skin movie, takes variables, raises the movie's commands.
+class SkinMovie : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~SkinMovie() override = default;
+
+    // The host's window, placed by its form (`player` on the main window, `gui` on the bar).
+    virtual QWidget* widget() = 0;
+
+    // Loads the movie file at once. Throws SkinLoadError naming the file and what went wrong.
+    virtual void setMovie(const QString& path) = 0;
+    virtual QString movie() const = 0;
+
+    // Puts `value` into the movie under the full variable name. An equal value changes nothing.
+    virtual void setVariable(const QString& name, const QString& value) = 0;
+    // "_width" and "_height" give the movie's stage size in pixels as decimal text; every other
+    // name gives the text last written under it, or an empty text.
+    virtual QString getVariable(const QString& name) const = 0;
+
+Q_SIGNALS:
+    // One event per command the movie raises, on the UI thread.
+    void fsCommand(const QString& command, const QString& args);
+};
+
+}  // namespace vidora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "settings/AppSettings.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+namespace vidora {
+
+// The settings file could not be loaded: missing, a line missing, a number out of range.
+class SettingsLoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The settings file could not be written.
+class SettingsWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the seven settings from `file` into `settings`, storing each field right after it is
+// read. Calls `reportOpened` once the file is open, before reading. Throws SettingsLoadError on
+// a missing file, a missing line or a number outside the 16-bit range; the fields read before
+// the failure keep their new values.
+void readSettingsFile(const QString& file, AppSettings& settings,
+                      const std::function<void()>& reportOpened);
+
+// The file's exact content for `settings`: seven CR LF lines, integers as blank, digits, blank.
+QByteArray formatSettings(const AppSettings& settings);
+
+// Replaces `file` with `settings` safely: the new content is written beside it and renamed
+// over it, so a failed write leaves the old file in place. Throws SettingsWriteError.
+void writeSettingsFile(const QString& file, const AppSettings& settings);
+
+}  // namespace vidora

@@ -1,0 +1,27 @@
+#include "TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace vidora::test {
+
+namespace {
+QString fromEnv(const char* name) { return qEnvironmentVariable(name); }
+}  // namespace
+
+QString appDir() { return fromEnv("VIDORA_APP_DIR"); }
+QString sampleDisc() { return fromEnv("VIDORA_SAMPLE_DISC"); }
+QString sourceDir() { return fromEnv("VIDORA_SOURCE_DIR"); }
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired()) return done();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+}  // namespace vidora::test

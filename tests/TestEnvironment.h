@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace vidora::test {
+
+// The program folder of this build (executable, Resources, Lang, Splash.spl).
+QString appDir();
+// The sample DVD-Video image made by the build.
+QString sampleDisc();
+// The source tree.
+QString sourceDir();
+
+// Runs the Qt event loop until `done` answers true or `timeoutMs` passes; returns `done()`.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs);
+
+}  // namespace vidora::test
