@@ -1,0 +1,72 @@
+#include "platform/player/TargetLocator.h"
+
+#include "platform/player/PlayerError.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QUrl>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vidora {
+
+namespace {
+
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Schemes whose location is a path on this machine (optical discs and plain files).
+constexpr std::array kLocalSchemes{"dvd", "dvdsimple", "dvdnav", "dvdread", "vcd", "cdda",
+                                   "bluray", "file"};
+
+bool isLocalScheme(const QString& scheme) {
+    for (const char* local : kLocalSchemes) {
+        if (scheme.compare(QLatin1String(local), Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<QString> localPathOfTarget(const QString& uri) {
+    const qsizetype separator = uri.indexOf(u"://");
+    if (separator < 0) {
+        if (uri.isEmpty()) return std::nullopt;
+        return uri;
+    }
+    const QString scheme = uri.left(separator);
+    if (!isLocalScheme(scheme)) return std::nullopt;
+    QString location = uri.mid(separator + 3);
+    // After '#' come the title and chapter to start at, not part of the path.
+    const qsizetype anchor = location.indexOf(u'#');
+    if (anchor >= 0) location.truncate(anchor);
+    if (scheme.compare(u"file", Qt::CaseInsensitive) == 0) {
+        // file://host/path: the path starts at the first '/' after the host.
+        const qsizetype slash = location.indexOf(u'/');
+        location = slash < 0 ? QString() : location.mid(slash);
+    }
+    if (location.isEmpty()) return std::nullopt;
+    return QUrl::fromPercentEncoding(location.toUtf8());
+}
+
+void ensureTargetReadable(const QString& uri) {
+    const std::optional<QString> path = localPathOfTarget(uri);
+    if (!path) return;
+    // A drive without a medium fails here with ENOMEDIUM; O_NONBLOCK keeps a tray from closing.
+    const QByteArray native = QFile::encodeName(*path);
+    const FileDescriptor file{::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0) {
+        const int error = errno;
+        throw PlayerError("Cannot open " + native.toStdString() + ": " + std::strerror(error));
+    }
+}
+
+}  // namespace vidora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace vidora {
+
+// The local file, folder or device a target names: "dvd:///dev/sr0" and "dvd:///dev/sr0#1:2"
+// give /dev/sr0, "file:///tmp/a%20b.iso" gives /tmp/a b.iso, a plain path gives itself.
+// Nothing for network addresses and for a disc locator without a device (the engine's default
+// drive).
+std::optional<QString> localPathOfTarget(const QString& uri);
+
+// Throws PlayerError when the target's local path cannot be opened for reading (missing,
+// unreadable, no medium in the drive). Targets without a local path pass.
+void ensureTargetReadable(const QString& uri);
+
+}  // namespace vidora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace vidora {
+
+class FrameExchange;
+
+// Paints the newest decoded frame, kept at its decoded size, scaled to the widget at the
+// frame's display aspect ratio and letterboxed in black; black while there is no frame.
+class VideoSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit VideoSurface(std::shared_ptr<const FrameExchange> frames, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::shared_ptr<const FrameExchange> frames_;
+};
+
+}  // namespace vidora

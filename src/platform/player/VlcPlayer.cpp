@@ -1,0 +1,399 @@
+#include "platform/player/VlcPlayer.h"
+
+#include "platform/player/FrameExchange.h"
+#include "platform/player/FullScreenVideo.h"
+#include "platform/player/PlayerLog.h"
+#include "platform/player/SnapshotWriter.h"
+#include "platform/player/TargetLocator.h"
+#include "platform/player/VideoGeometry.h"
+#include "platform/player/VideoSurface.h"
+#include "platform/player/VlcVideoOutput.h"
+
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vidora {
+
+namespace {
+
+// The program's own engine arguments. Video goes through our frame callbacks only, so the
+// engine needs no X connection of its own, and it must not write the disc's title over the
+// picture when a disc starts.
+constexpr const char* kProgramArguments[] = {"--no-xlib", "--no-video-title-show"};
+
+constexpr libvlc_event_type_t kEngineEvents[] = {
+    libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerPlaying, libvlc_MediaPlayerESAdded};
+
+// addTarget's mode flags.
+constexpr int kReplacePlaylist = 2;
+constexpr int kStartAtOnce = 8;
+
+constexpr int kMaxVolume = 200;
+// Frames after a format change in which the sample aspect ratio is looked for, should the
+// engine not know it at once.
+constexpr int kAspectTries = 50;
+
+void paintBlack(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+VlcPlayer::VlcPlayer(const QStringList& engineArguments, QObject* parent)
+    : PlayerControl(parent) {
+    std::vector<QByteArray> arguments;
+    for (const char* argument : kProgramArguments) arguments.emplace_back(argument);
+    for (const QString& argument : engineArguments) arguments.push_back(argument.toUtf8());
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : arguments) argv.push_back(argument.constData());
+    instance_ = takeVlcHandle<VlcInstance>(libvlc_new(int(argv.size()), argv.data()),
+                                           "its instance");
+
+    frames_ = std::make_shared<FrameExchange>();
+    videoOutput_ = std::make_unique<VlcVideoOutput>(
+        frames_, VlcVideoOutput::Notifications{
+                     [this] {
+                         postToUi([this] {
+                             aspectTries_ = 0;
+                             refreshSampleAspect();
+                         });
+                     },
+                     [this] {
+                         // One repaint at most per frame, however late the interface is.
+                         if (!framePosted_.exchange(true)) postToUi([this] { handleFrame(); });
+                     }});
+    player_ = takeVlcHandle<VlcMediaPlayer>(libvlc_media_player_new(instance_.get()),
+                                            "its media player");
+    videoOutput_->attachTo(player_.get());
+    attachEvents();
+    libvlc_audio_set_volume(player_.get(), volume_);
+
+    // The video area belongs to the window that adopts it; until then, to this object.
+    stage_ = new QWidget;
+    stage_->setObjectName(QStringLiteral("stage"));
+    paintBlack(stage_);
+    auto* layout = new QVBoxLayout(stage_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    surface_ = new VideoSurface(frames_, stage_);
+    layout->addWidget(surface_);
+    fullScreen_ = new FullScreenVideo(stage_, surface_, this);
+}
+
+VlcPlayer::~VlcPlayer() {
+    // Stopping joins the engine's threads; after that no callback runs into this object.
+    libvlc_media_player_stop(player_.get());
+    detachEvents();
+    player_.reset();
+    if (stage_ && stage_->parent() == nullptr) delete stage_.data();
+}
+
+QWidget* VlcPlayer::widget() { return stage_; }
+
+bool VlcPlayer::playing() const {
+    return !failed_ && libvlc_media_player_is_playing(player_.get()) != 0;
+}
+
+float VlcPlayer::position() const {
+    if (failed_) return -1.0f;
+    return libvlc_media_player_get_position(player_.get());  // -1 without an open item
+}
+
+void VlcPlayer::setPosition(float fraction) {
+    if (!itemOpen() || !std::isfinite(fraction)) return;
+    libvlc_media_player_set_position(player_.get(), std::clamp(fraction, 0.0f, 1.0f));
+}
+
+int VlcPlayer::time() const {
+    if (failed_) return 0;
+    const libvlc_time_t milliseconds = libvlc_media_player_get_time(player_.get());
+    return milliseconds > 0 ? int(milliseconds / 1000) : 0;
+}
+
+int VlcPlayer::length() const {
+    if (failed_) return 0;
+    const libvlc_time_t milliseconds = libvlc_media_player_get_length(player_.get());
+    return milliseconds > 0 ? int(milliseconds / 1000) : 0;
+}
+
+int VlcPlayer::volume() const { return volume_; }
+
+void VlcPlayer::setVolume(int volume) {
+    volume_ = std::clamp(volume, 0, kMaxVolume);
+    libvlc_audio_set_volume(player_.get(), volume_);
+}
+
+int VlcPlayer::playlistCount() const { return int(targets_.size()); }
+
+void VlcPlayer::play() {
+    const Target* target = currentTarget();
+    if (target == nullptr) return;
+    if (target->id == loadedTargetId_ && !failed_) {
+        switch (libvlc_media_player_get_state(player_.get())) {
+            case libvlc_Paused:
+                libvlc_media_player_set_pause(player_.get(), 0);
+                return;
+            case libvlc_Opening:
+            case libvlc_Buffering:
+            case libvlc_Playing:
+                return;
+            default:  // stopped or ended: start afresh
+                break;
+        }
+    }
+    start(*target);
+}
+
+void VlcPlayer::pause() {
+    if (!failed_ && libvlc_media_player_get_state(player_.get()) == libvlc_Playing) {
+        libvlc_media_player_set_pause(player_.get(), 1);
+    }
+}
+
+void VlcPlayer::stop() { stopEngine(); }
+
+void VlcPlayer::shuttle(int seconds) {
+    if (!itemOpen()) return;
+    const libvlc_time_t now = libvlc_media_player_get_time(player_.get());
+    if (now < 0) return;
+    libvlc_time_t target = std::max<libvlc_time_t>(0, now + libvlc_time_t(seconds) * 1000);
+    const libvlc_time_t end = libvlc_media_player_get_length(player_.get());
+    if (end > 0) target = std::min(target, end);
+    libvlc_media_player_set_time(player_.get(), target);
+}
+
+void VlcPlayer::toggleMute() {
+    muted_ = !muted_;
+    libvlc_audio_set_mute(player_.get(), muted_ ? 1 : 0);
+}
+
+void VlcPlayer::setVariable(const QString& name, int value) {
+    if (name == u"key-pressed") {
+        if (const std::optional<HotkeyAction> action = hotkeys_.actionFor(value)) {
+            perform(*action);
+        }
+        return;
+    }
+    hotkeys_.bind(name, value);
+}
+
+void VlcPlayer::addTarget(const QString& uri, const QStringList& options, int mode,
+                          int position) {
+    ensureTargetReadable(uri);
+    const TargetOptions resolved = resolveTargetOptions(options);
+    Target target;
+    target.id = nextTargetId_++;
+    target.uri = uri;
+    target.snapshot = resolved.snapshot;
+    const QByteArray locator = uri.toUtf8();
+    target.media = takeVlcHandle<VlcMedia>(
+        uri.contains(u"://") ? libvlc_media_new_location(instance_.get(), locator.constData())
+                             : libvlc_media_new_path(instance_.get(), locator.constData()),
+        "a media item");
+    for (const QString& option : resolved.engineOptions) {
+        libvlc_media_add_option(target.media.get(), option.toUtf8().constData());
+    }
+
+    if (mode & kReplacePlaylist) {
+        stopEngine();
+        targets_.clear();
+    }
+    const quint64 id = target.id;
+    const bool first = targets_.empty();
+    const auto at = position >= 0 && std::size_t(position) <= targets_.size()
+                        ? targets_.begin() + position
+                        : targets_.end();
+    targets_.insert(at, std::move(target));
+    if (first || (mode & kStartAtOnce)) currentTargetId_ = id;
+    qCDebug(lcPlayer) << "added" << uri << resolved.engineOptions;
+    if (mode & kStartAtOnce) start(*currentTarget());
+}
+
+void VlcPlayer::playlistClear() {
+    stopEngine();
+    targets_.clear();
+    currentTargetId_ = 0;
+}
+
+bool VlcPlayer::fullScreen() const { return fullScreen_->active(); }
+
+bool VlcPlayer::itemOpen() const {
+    if (failed_) return false;
+    switch (libvlc_media_player_get_state(player_.get())) {
+        case libvlc_Opening:
+        case libvlc_Buffering:
+        case libvlc_Playing:
+        case libvlc_Paused:
+            return true;
+        default:
+            return false;
+    }
+}
+
+VlcPlayer::Target* VlcPlayer::currentTarget() {
+    if (targets_.empty()) return nullptr;
+    const auto it = std::find_if(targets_.begin(), targets_.end(),
+                                 [this](const Target& t) { return t.id == currentTargetId_; });
+    if (it != targets_.end()) return &*it;
+    currentTargetId_ = targets_.front().id;
+    return &targets_.front();
+}
+
+void VlcPlayer::start(const Target& target) {
+    // The disc may have gone since it was added.
+    ensureTargetReadable(target.uri);
+    // Stopping joins the previous item's threads: none of its events can arrive after this.
+    stopEngine();
+    ++generation_;
+    failed_ = false;
+    libvlc_media_player_set_media(player_.get(), target.media.get());
+    loadedTargetId_ = target.id;
+    loadedSnapshot_ = target.snapshot;
+    if (libvlc_media_player_play(player_.get()) != 0) {
+        throw PlayerError("The playback engine could not start " + target.uri.toStdString());
+    }
+    qCDebug(lcPlayer) << "started" << target.uri;
+}
+
+void VlcPlayer::stopEngine() { libvlc_media_player_stop(player_.get()); }
+
+void VlcPlayer::applyAudio() {
+    libvlc_audio_set_volume(player_.get(), volume_);
+    libvlc_audio_set_mute(player_.get(), muted_ ? 1 : 0);
+}
+
+void VlcPlayer::perform(HotkeyAction action) {
+    const auto navigate = [this](libvlc_navigate_mode_t mode) {
+        if (!itemOpen()) return;
+        qCDebug(lcPlayer) << "menu navigation" << mode;
+        libvlc_media_player_navigate(player_.get(), mode);
+    };
+    switch (action) {
+        case HotkeyAction::Snapshot:
+            takeSnapshot();
+            break;
+        case HotkeyAction::FullScreen:
+            fullScreen_->toggle();
+            break;
+        case HotkeyAction::NavigateUp:
+            navigate(libvlc_navigate_up);
+            break;
+        case HotkeyAction::NavigateDown:
+            navigate(libvlc_navigate_down);
+            break;
+        case HotkeyAction::NavigateLeft:
+            navigate(libvlc_navigate_left);
+            break;
+        case HotkeyAction::NavigateRight:
+            navigate(libvlc_navigate_right);
+            break;
+        case HotkeyAction::NavigateActivate:
+            navigate(libvlc_navigate_activate);
+            break;
+    }
+}
+
+void VlcPlayer::takeSnapshot() {
+    if (loadedTargetId_ == 0) return;
+    refreshSampleAspect();
+    QSize sampleAspect;
+    const QImage frame = frames_->copyFrame(&sampleAspect);
+    if (frame.isNull()) {
+        qCDebug(lcPlayer) << "no frame to take a snapshot of";
+        return;
+    }
+    const QString path = writeSnapshot(atDisplayAspect(frame, sampleAspect), loadedSnapshot_);
+    if (!path.isEmpty()) qCDebug(lcPlayer) << "snapshot written to" << path;
+}
+
+void VlcPlayer::refreshSampleAspect() {
+    if (frames_->sampleAspectKnown()) return;
+    const VlcMedia media(libvlc_media_player_get_media(player_.get()));
+    const VlcTrackList list(media.get());
+    const int selected = libvlc_video_get_track(player_.get());
+    const libvlc_video_track_t* best = nullptr;
+    for (unsigned i = 0; i < list.count; ++i) {
+        const libvlc_media_track_t* track = list.tracks[i];
+        if (track->i_type != libvlc_track_video || track->video == nullptr) continue;
+        if (track->video->i_sar_num == 0 || track->video->i_sar_den == 0) continue;
+        if (best == nullptr || track->i_id == selected) best = track->video;
+    }
+    if (best != nullptr) {
+        frames_->setSampleAspect(QSize(int(best->i_sar_num), int(best->i_sar_den)));
+    }
+}
+
+void VlcPlayer::onEngineEvent(const libvlc_event_t* event, void* opaque) {
+    // The engine's thread: only atomics and posting.
+    auto* self = static_cast<VlcPlayer*>(opaque);
+    const unsigned generation = self->generation_.load();
+    switch (event->type) {
+        case libvlc_MediaPlayerEncounteredError:
+            self->failed_ = true;
+            self->postToUi([self, generation] { self->handleFailure(generation); });
+            break;
+        case libvlc_MediaPlayerEndReached:
+            self->postToUi([self, generation] { self->handleEnd(generation); });
+            break;
+        case libvlc_MediaPlayerPlaying:
+            self->postToUi([self] { self->applyAudio(); });
+            break;
+        case libvlc_MediaPlayerESAdded:
+            if (event->u.media_player_es_changed.i_type == libvlc_track_audio) {
+                self->postToUi([self] { self->applyAudio(); });
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void VlcPlayer::attachEvents() {
+    libvlc_event_manager_t* events = libvlc_media_player_event_manager(player_.get());
+    for (const libvlc_event_type_t type : kEngineEvents) {
+        if (libvlc_event_attach(events, type, &VlcPlayer::onEngineEvent, this) != 0) {
+            throw PlayerError("The playback engine could not report its events");
+        }
+    }
+}
+
+void VlcPlayer::detachEvents() {
+    libvlc_event_manager_t* events = libvlc_media_player_event_manager(player_.get());
+    for (const libvlc_event_type_t type : kEngineEvents) {
+        libvlc_event_detach(events, type, &VlcPlayer::onEngineEvent, this);
+    }
+}
+
+void VlcPlayer::postToUi(std::function<void()> work) {
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+void VlcPlayer::handleFailure(unsigned generation) {
+    if (generation != generation_ || generation == reportedFailure_) return;
+    reportedFailure_ = generation;
+    qCWarning(lcPlayer) << "the engine could not play the current item";
+    stopEngine();
+    Q_EMIT playbackFailed();
+}
+
+void VlcPlayer::handleEnd(unsigned generation) {
+    if (generation != generation_) return;
+    // An item at its end reads as closed, as after stop.
+    stopEngine();
+}
+
+void VlcPlayer::handleFrame() {
+    framePosted_ = false;
+    if (!frames_->sampleAspectKnown() && aspectTries_ < kAspectTries) {
+        ++aspectTries_;
+        refreshSampleAspect();
+    }
+    if (surface_) surface_->update();
+}
+
+}  // namespace vidora

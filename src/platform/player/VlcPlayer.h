@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/player/HotkeyTable.h"
+#include "platform/player/PlayerControl.h"
+#include "platform/player/TargetOptions.h"
+#include "platform/player/VlcHandles.h"
+
+#include <QPointer>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace vidora {
+
+class FrameExchange;
+class FullScreenVideo;
+class VideoSurface;
+class VlcVideoOutput;
+
+// The player control on libvlc. All members run on the user-interface thread; the engine's
+// events and frames arrive on its own threads and are only posted here.
+//
+// The playlist holds the added targets; play() plays the current one (the first). addTarget's
+// mode is a set of flags: 2 replaces the playlist (stopping what played), 8 starts the target
+// at once; without 2 the target is inserted at index `position` (appended when out of range).
+class VlcPlayer final : public PlayerControl {
+    Q_OBJECT
+public:
+    // `engineArguments` follow the program's own engine arguments; tests pass
+    // "--aout=adummy" and "--quiet" to stay silent. Throws PlayerError when the engine cannot
+    // start.
+    explicit VlcPlayer(const QStringList& engineArguments = {}, QObject* parent = nullptr);
+    ~VlcPlayer() override;
+
+    QWidget* widget() override;
+
+    bool playing() const override;
+    float position() const override;
+    void setPosition(float fraction) override;
+    int time() const override;
+    int length() const override;
+    int volume() const override;
+    void setVolume(int volume) override;
+    int playlistCount() const override;
+
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void shuttle(int seconds) override;
+    void toggleMute() override;
+
+    void setVariable(const QString& name, int value) override;
+
+    void addTarget(const QString& uri, const QStringList& options, int mode,
+                   int position) override;
+    void playlistClear() override;
+
+    // Beyond the seam: the mute state toggleMute() flips, and whether the video is full screen.
+    bool muted() const { return muted_; }
+    bool fullScreen() const;
+
+private:
+    struct Target {
+        quint64 id = 0;
+        QString uri;
+        VlcMedia media;
+        SnapshotSettings snapshot;
+    };
+
+    bool itemOpen() const;  // an item is opening, playing or paused, and has not failed
+    Target* currentTarget();
+    void start(const Target& target);
+    void stopEngine();
+    void applyAudio();
+    void perform(HotkeyAction action);
+    void takeSnapshot();
+    void refreshSampleAspect();
+
+    static void onEngineEvent(const libvlc_event_t* event, void* opaque);
+    void attachEvents();
+    void detachEvents();
+    void postToUi(std::function<void()> work);
+    void handleFailure(unsigned generation);
+    void handleEnd(unsigned generation);
+    void handleFrame();
+
+    VlcInstance instance_;
+    std::shared_ptr<FrameExchange> frames_;
+    std::unique_ptr<VlcVideoOutput> videoOutput_;
+
+    QPointer<QWidget> stage_;
+    QPointer<VideoSurface> surface_;
+    FullScreenVideo* fullScreen_ = nullptr;  // owned by this object as its Qt child
+
+    std::vector<Target> targets_;
+    quint64 nextTargetId_ = 1;
+    quint64 currentTargetId_ = 0;  // the target play() plays
+    quint64 loadedTargetId_ = 0;  // the target last handed to the engine
+    SnapshotSettings loadedSnapshot_;
+    HotkeyTable hotkeys_;
+    int volume_ = 50;
+    bool muted_ = false;
+    int aspectTries_ = 0;
+    unsigned reportedFailure_ = 0;  // the generation whose failure was signalled
+
+    // Written on the engine's threads.
+    std::atomic<unsigned> generation_{0};  // one per start: tells late events of older items
+    std::atomic<bool> failed_{false};      // the engine gave up on the current item
+    std::atomic<bool> framePosted_{false};
+
+    // Last, so that it goes first: releasing it stops the engine's threads, which call into
+    // the members above.
+    VlcMediaPlayer player_;
+};
+
+}  // namespace vidora

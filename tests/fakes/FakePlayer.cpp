@@ -1,0 +1,109 @@
+#include "fakes/FakePlayer.h"
+
+#include "platform/player/PlayerError.h"
+
+#include <algorithm>
+
+namespace vidora::test {
+
+FakePlayer::FakePlayer(QObject* parent) : PlayerControl(parent) {}
+
+FakePlayer::~FakePlayer() {
+    if (widget_ && widget_->parent() == nullptr) delete widget_.data();
+}
+
+QWidget* FakePlayer::widget() {
+    if (!widget_) {
+        widget_ = new QWidget;  // adopted by the window under test, else deleted above
+        widget_->setObjectName(QStringLiteral("stage"));
+    }
+    return widget_;
+}
+
+void FakePlayer::setPosition(float fraction) {
+    calls << QStringLiteral("setPosition(%1)").arg(fraction);
+    if (pos >= 0) {
+        pos = fraction;
+        seconds = int(fraction * float(total));
+    }
+}
+
+void FakePlayer::setVolume(int volume) {
+    calls << QStringLiteral("setVolume(%1)").arg(volume);
+    vol = volume;
+}
+
+void FakePlayer::play() {
+    calls << QStringLiteral("play");
+    if (failPlay) throw PlayerError("fake: play failed");
+    if (count <= 0) return;
+    isPlaying = true;
+    pos = std::max(pos, 0.0f);
+}
+
+void FakePlayer::pause() {
+    calls << QStringLiteral("pause");
+    isPlaying = false;
+}
+
+void FakePlayer::stop() {
+    calls << QStringLiteral("stop");
+    isPlaying = false;
+    pos = -1.0f;
+    seconds = 0;
+}
+
+void FakePlayer::shuttle(int step) {
+    calls << QStringLiteral("shuttle(%1)").arg(step);
+    if (pos < 0) return;
+    seconds = std::clamp(seconds + step, 0, std::max(total, 0));
+    if (total > 0) pos = float(seconds) / float(total);
+}
+
+void FakePlayer::toggleMute() {
+    calls << QStringLiteral("toggleMute");
+    muted = !muted;
+}
+
+void FakePlayer::setVariable(const QString& name, int value) {
+    calls << QStringLiteral("setVariable(%1,%2)").arg(name).arg(value);
+    if (name != u"key-pressed") {
+        hotkeys_.bind(name, value);
+        return;
+    }
+    const std::optional<HotkeyAction> action = hotkeys_.actionFor(value);
+    if (action == HotkeyAction::Snapshot && onSnapshot) onSnapshot();
+    if (action == HotkeyAction::FullScreen) fullScreen = !fullScreen;
+}
+
+void FakePlayer::addTarget(const QString& uri, const QStringList& options, int mode,
+                           int position) {
+    calls << QStringLiteral("addTarget(%1,%2,%3,%4)")
+                 .arg(uri, options.join(u'|'))
+                 .arg(mode)
+                 .arg(position);
+    if (failAddTarget) throw PlayerError("fake: cannot open " + uri.toStdString());
+    if (mode & 2) {
+        isPlaying = false;
+        pos = -1.0f;
+        count = 0;
+    }
+    ++count;
+    lastTarget = uri;
+    lastOptions = options;
+}
+
+void FakePlayer::playlistClear() {
+    calls << QStringLiteral("playlistClear");
+    count = 0;
+    isPlaying = false;
+    pos = -1.0f;
+}
+
+void FakePlayer::failPlayback() {
+    isPlaying = false;
+    pos = -1.0f;
+    Q_EMIT playbackFailed();
+}
+
+}  // namespace vidora::test

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/player/HotkeyTable.h"
+#include "platform/player/PlayerControl.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+namespace vidora::test {
+
+// An in-memory player control. Tests set its reads directly; it records every call in order
+// ("play", "shuttle(5)", "setVariable(key-pressed,83)", "addTarget(dvd:///x,a|b,2,0)") and
+// keeps its state as a simple player would: play plays what was added, stop closes the item,
+// shuttle moves the time within the length, mode 2 replaces the playlist.
+class FakePlayer final : public PlayerControl {
+    Q_OBJECT
+public:
+    explicit FakePlayer(QObject* parent = nullptr);
+    ~FakePlayer() override;
+
+    QWidget* widget() override;
+    bool playing() const override { return isPlaying; }
+    float position() const override { return pos; }
+    void setPosition(float fraction) override;
+    int time() const override { return seconds; }
+    int length() const override { return total; }
+    int volume() const override { return vol; }
+    void setVolume(int volume) override;
+    int playlistCount() const override { return count; }
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void shuttle(int step) override;
+    void toggleMute() override;
+    void setVariable(const QString& name, int value) override;
+    void addTarget(const QString& uri, const QStringList& options, int mode,
+                   int position) override;
+    void playlistClear() override;
+
+    // Emits playbackFailed, as the engine does when it gives up on an item.
+    void failPlayback();
+
+    // State, read and written by tests.
+    bool isPlaying = false;
+    float pos = -1.0f;
+    int seconds = 0;
+    int total = 0;
+    int vol = 50;
+    int count = 0;
+    bool muted = false;
+    bool fullScreen = false;
+    QString lastTarget;
+    QStringList lastOptions;
+
+    QStringList calls;                      // every call, in order
+    bool failAddTarget = false;             // addTarget throws PlayerError
+    bool failPlay = false;                  // play throws PlayerError
+    std::function<void()> onSnapshot;       // runs for a bound "key-snapshot" key press
+
+private:
+    HotkeyTable hotkeys_;
+    QPointer<QWidget> widget_;
+};
+
+}  // namespace vidora::test

@@ -1,0 +1,92 @@
+#include "platform/player/SnapshotWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+namespace vidora {
+namespace {
+
+QImage testPicture() {
+    QImage picture(768, 576, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    return picture;
+}
+
+QByteArray leadingBytes(const QString& path, int count) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.read(count);
+}
+
+class SnapshotWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    SnapshotSettings settings() const { return {dir.path(), "IMG_", "jpg", true}; }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SnapshotWriterTest, NumberedJpegFilesInTheNamedFolder) {
+    const QString first = writeSnapshot(testPicture(), settings());
+    const QString second = writeSnapshot(testPicture(), settings());
+    EXPECT_EQ(first, dir.filePath("IMG_00001.jpg"));
+    EXPECT_EQ(second, dir.filePath("IMG_00002.jpg"));
+    EXPECT_EQ(files(), QStringList({"IMG_00001.jpg", "IMG_00002.jpg"}));  // nothing left over
+
+    EXPECT_EQ(leadingBytes(second, 3), QByteArray("\xFF\xD8\xFF"));
+    QImageReader reader(second);
+    EXPECT_EQ(reader.format(), "jpeg");
+    const QImage read = reader.read();
+    EXPECT_EQ(read.size(), QSize(768, 576));
+    const QColor centre = read.pixelColor(384, 288);
+    EXPECT_NEAR(centre.red(), 200, 8);
+    EXPECT_NEAR(centre.green(), 40, 8);
+}
+
+TEST_F(SnapshotWriterTest, NewestSortsLastPastTheFiveDigitNumbers) {
+    QFile old(dir.filePath("IMG_99999.jpg"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    const QString first = writeSnapshot(testPicture(), settings());
+    const QString second = writeSnapshot(testPicture(), settings());
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    QDir folder(dir.path(), "IMG_*.jpg", QDir::Name, QDir::Files);
+    const QStringList sorted = folder.entryList();
+    ASSERT_EQ(sorted.size(), 3);
+    EXPECT_EQ(sorted[0], "IMG_99999.jpg");
+    EXPECT_EQ(folder.filePath(sorted[1]), first);
+    EXPECT_EQ(folder.filePath(sorted[2]), second);
+}
+
+TEST_F(SnapshotWriterTest, UnknownFormatIsWrittenAsPng) {
+    SnapshotSettings pngInstead = settings();
+    pngInstead.format = "nosuchformat";
+    const QString path = writeSnapshot(testPicture(), pngInstead);
+    EXPECT_EQ(path, dir.filePath("IMG_00001.png"));
+    EXPECT_EQ(leadingBytes(path, 4), QByteArray("\x89PNG"));
+}
+
+TEST_F(SnapshotWriterTest, TimestampedNameWithoutSequence) {
+    SnapshotSettings timed = settings();
+    timed.sequential = false;
+    const QDateTime moment(QDate(2024, 5, 1), QTime(14, 3, 7, 250));
+    EXPECT_EQ(writeSnapshot(testPicture(), timed, moment),
+              dir.filePath("IMG_2024-05-01-14h03m07s250.jpg"));
+}
+
+TEST_F(SnapshotWriterTest, NothingWrittenWithoutFolderOrPicture) {
+    SnapshotSettings missing = settings();
+    missing.folder = dir.filePath("missing");
+    EXPECT_EQ(writeSnapshot(testPicture(), missing), QString());
+    EXPECT_EQ(writeSnapshot(QImage(), settings()), QString());
+    EXPECT_TRUE(files().isEmpty());
+}
+
+}  // namespace
+}  // namespace vidora

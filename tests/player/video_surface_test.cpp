@@ -1,0 +1,66 @@
+#include "platform/player/FrameExchange.h"
+#include "platform/player/VideoSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace vidora {
+namespace {
+
+// A decoded PAL frame of one colour, as the engine would publish it.
+void publishFrame(FrameExchange& frames, QRgb colour, QSize sampleAspect) {
+    const FrameLayout layout = frames.configure(720, 576);
+    auto* bytes = static_cast<unsigned char*>(frames.backBuffer());
+    for (unsigned y = 0; y < layout.lines; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bytes + std::size_t(y) * layout.pitch);
+        std::fill(row, row + 720, colour);
+    }
+    frames.publish();
+    frames.setSampleAspect(sampleAspect);
+}
+
+bool isBlack(QRgb pixel) { return qRed(pixel) < 8 && qGreen(pixel) < 8 && qBlue(pixel) < 8; }
+bool isRed(QRgb pixel) { return qRed(pixel) > 240 && qGreen(pixel) < 16 && qBlue(pixel) < 16; }
+
+class VideoSurfaceTest : public ::testing::Test {
+protected:
+    QImage paint(QSize size) {
+        VideoSurface surface(frames);
+        surface.resize(size);
+        return surface.grab().toImage();
+    }
+    std::shared_ptr<FrameExchange> frames = std::make_shared<FrameExchange>();
+};
+
+TEST_F(VideoSurfaceTest, BlackWithoutAFrame) {
+    const QImage shown = paint({385, 283});
+    for (const QPoint p : {QPoint(0, 0), QPoint(192, 141), QPoint(384, 282)}) {
+        EXPECT_TRUE(isBlack(shown.pixel(p)));
+    }
+}
+
+TEST_F(VideoSurfaceTest, FourByThreePalIsPillarboxedInTheVideoArea) {
+    publishFrame(*frames, qRgb(255, 0, 0), {16, 15});
+    const QImage shown = paint({385, 283});
+    // 768 x 576 scaled into 385 x 283 is 377 x 283, 4 black columns either side.
+    for (int y : {0, 141, 282}) {
+        EXPECT_TRUE(isBlack(shown.pixel(2, y))) << y;
+        EXPECT_TRUE(isRed(shown.pixel(6, y))) << y;
+        EXPECT_TRUE(isRed(shown.pixel(378, y))) << y;
+        EXPECT_TRUE(isBlack(shown.pixel(382, y))) << y;
+    }
+}
+
+TEST_F(VideoSurfaceTest, WideFrameIsLetterboxed) {
+    publishFrame(*frames, qRgb(255, 0, 0), {64, 45});  // 16:9 PAL
+    const QImage shown = paint({385, 283});
+    // 1024 x 576 scaled into 385 x 283 is 385 x 216 from row 33.
+    EXPECT_TRUE(isBlack(shown.pixel(192, 20)));
+    EXPECT_TRUE(isRed(shown.pixel(192, 40)));
+    EXPECT_TRUE(isRed(shown.pixel(0, 141)));
+    EXPECT_TRUE(isBlack(shown.pixel(192, 262)));
+}
+
+}  // namespace
+}  // namespace vidora

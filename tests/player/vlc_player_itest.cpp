@@ -1,0 +1,335 @@
+#include "TestEnvironment.h"
+
+#include "platform/player/PlayerError.h"
+#include "platform/player/VlcPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace vidora {
+namespace {
+
+using test::waitUntil;
+
+const QStringList kQuietEngine{"--aout=adummy", "--quiet"};
+constexpr int kSnapshotKey = 83;
+
+// The option list the program passes with a disc, snapshots going to `folder` (an earlier
+// entry names `decoy`, which the later one overrides).
+QStringList programOptions(const QString& decoy, const QString& folder) {
+    return {"overlay",
+            "no-overlay",
+            "snapshot-path=" + decoy,
+            "no-disable-screensaver",
+            "snapshot-path=" + folder,
+            "no-osd",
+            "no-snapshot-preview",
+            "snapshot-sequential",
+            "snapshot-prefix=IMG_",
+            "snapshot-format=jpg"};
+}
+
+// Pumps events for a while without a condition.
+void settle(int ms) {
+    waitUntil([] { return false; }, ms);
+}
+
+class VlcPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFileInfo::exists(test::sampleDisc())) << "sample disc missing";
+    }
+
+    static QString disc() { return "dvd://" + test::sampleDisc(); }
+
+    void press(const QString& action, int code) {
+        player.setVariable(action, code);
+        player.setVariable("key-pressed", code);
+    }
+
+    // Starts the sample disc; it opens in its menu.
+    void startDisc(const QStringList& options = {}) {
+        player.addTarget(disc(), options, 2, 0);
+        player.play();
+        waitForMenu();
+    }
+
+    // The menu answers the remote once it shows: a two-second picture that then stands still.
+    void waitForMenu() {
+        ASSERT_TRUE(waitUntil([&] { return player.playing(); }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return player.length() > 0 && player.time() > 0; }, 20000));
+    }
+
+    // Leaves the menu through its buttons: the disc's title is 60 s long. Just after the jump
+    // the engine may still report the menu's time (under 2 s) with the title's length.
+    void chooseInMenu(const QStringList& moves) {
+        for (const QString& move : moves) press("key-nav-" + move, move.front().unicode());
+        ASSERT_TRUE(waitUntil([&] { return player.length() >= 50; }, 10000))
+            << "still in the menu";
+        ASSERT_TRUE(waitUntil([&] { return player.playing() && player.time() >= 2; }, 10000));
+    }
+
+    VlcPlayer player{kQuietEngine};
+};
+
+TEST_F(VlcPlayerTest, EveryMemberAnswersWithNothingLoaded) {
+    const auto expectIdle = [&] {
+        EXPECT_FALSE(player.playing());
+        EXPECT_LT(player.position(), 0.0f);
+        EXPECT_EQ(player.time(), 0);
+        EXPECT_EQ(player.length(), 0);
+        EXPECT_EQ(player.playlistCount(), 0);
+    };
+    expectIdle();
+    EXPECT_EQ(player.volume(), 50);
+    EXPECT_NE(player.widget(), nullptr);
+
+    player.setPosition(0.5f);
+    player.play();
+    player.pause();
+    player.shuttle(5);
+    player.shuttle(-5);
+    player.stop();
+    player.toggleMute();
+    player.setVolume(80);
+    for (const char* action : {"key-snapshot", "key-nav-up", "key-nav-down", "key-nav-left",
+                               "key-nav-right", "key-nav-activate", "key-fullscreen"}) {
+        player.setVariable(action, 'k');
+        player.setVariable("key-pressed", 'k');
+    }
+    player.setVariable("key-pressed", 'k');  // full screen off again
+    player.setVariable("no-such-variable", 1);
+    player.setVariable("key-pressed", 'z');
+    player.playlistClear();
+    settle(200);
+
+    expectIdle();
+    EXPECT_EQ(player.volume(), 80);
+    EXPECT_TRUE(player.muted());
+    EXPECT_FALSE(player.fullScreen());
+}
+
+TEST_F(VlcPlayerTest, PlaysPausesSeeksAndStops) {
+    startDisc();
+    EXPECT_GE(player.position(), 0.0f);
+    EXPECT_EQ(player.playlistCount(), 1);
+    chooseInMenu({"activate"});
+    EXPECT_NEAR(player.length(), 60, 2);
+
+    ASSERT_TRUE(waitUntil([&] { return player.time() >= 3; }, 15000));
+    EXPECT_NEAR(player.position(), float(player.time()) / float(player.length()), 0.05f);
+
+    player.pause();
+    ASSERT_TRUE(waitUntil([&] { return !player.playing(); }, 5000));
+    const int pausedAt = player.time();
+    const float pausedPosition = player.position();
+    settle(1200);
+    EXPECT_FALSE(player.playing());
+    EXPECT_EQ(player.time(), pausedAt);
+    EXPECT_GE(pausedPosition, 0.0f);
+    EXPECT_EQ(player.position(), pausedPosition);
+
+    player.play();
+    ASSERT_TRUE(waitUntil([&] { return player.playing(); }, 5000));
+
+    const int beforeForward = player.time();
+    player.shuttle(5);
+    EXPECT_TRUE(waitUntil([&] { return player.time() >= beforeForward + 4; }, 5000));
+    const int beforeBack = player.time();
+    player.shuttle(-5);
+    EXPECT_TRUE(waitUntil([&] { return player.time() <= beforeBack - 4; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return player.playing(); }, 5000));
+
+    player.stop();
+    EXPECT_FALSE(player.playing());
+    EXPECT_LT(player.position(), 0.0f);
+    EXPECT_EQ(player.time(), 0);
+    EXPECT_EQ(player.playlistCount(), 1);
+
+    player.play();  // the disc starts again
+    EXPECT_TRUE(waitUntil([&] { return player.playing(); }, 20000));
+}
+
+TEST_F(VlcPlayerTest, MenuButtonsLeadToTheirChapters) {
+    const struct {
+        QStringList moves;
+        bool secondChapter;
+    } cases[] = {
+        {{"activate"}, false},
+        {{"down", "activate"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.moves.join(u' ').toStdString());
+        startDisc();
+        chooseInMenu(c.moves);
+        // Chapter 2 starts at 30 s, give or take the group of pictures it starts in.
+        if (c.secondChapter) {
+            EXPECT_GE(player.time(), 28);
+        } else {
+            EXPECT_LT(player.time(), 15);
+        }
+    }
+}
+
+TEST_F(VlcPlayerTest, SnapshotsAreNumberedJpegFilesAtTheDisplayAspect) {
+    QTemporaryDir decoy, folder;
+    ASSERT_TRUE(decoy.isValid() && folder.isValid());
+    player.addTarget(disc(), programOptions(decoy.path(), folder.path()), 2, 0);
+    press("key-snapshot", kSnapshotKey);  // no frame yet: no file
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    player.play();
+    waitForMenu();
+    chooseInMenu({"activate"});
+    press("key-snapshot", kSnapshotKey);
+    press("key-snapshot", kSnapshotKey);
+
+    // Written before the key press returns.
+    EXPECT_TRUE(QDir(decoy.path()).isEmpty());
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(files, QStringList({"IMG_00001.jpg", "IMG_00002.jpg"}));
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(2), QByteArray("\xFF\xD8"));  // JPEG, not PNG
+        file.close();
+        QImageReader reader(file.fileName());
+        EXPECT_EQ(reader.format(), "jpeg");
+        const QImage picture = reader.read();
+        EXPECT_EQ(picture.size(), QSize(768, 576));
+        // The leftmost colour bar is light grey, not black.
+        EXPECT_GT(qGray(picture.pixel(40, 100)), 120);
+    }
+}
+
+TEST_F(VlcPlayerTest, FramesReachTheVideoAreaAtFourByThree) {
+    QWidget* stage = player.widget();
+    stage->resize(385, 283);
+    stage->show();
+    startDisc();
+    chooseInMenu({"activate"});
+    settle(300);
+    const QImage shown = stage->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(385, 283));
+    // 4:3 in 385 x 283 leaves four black columns on either side.
+    for (int y : {10, 100, 270}) {
+        EXPECT_LT(qGray(shown.pixel(1, y)), 10) << y;
+        EXPECT_LT(qGray(shown.pixel(383, y)), 10) << y;
+    }
+    EXPECT_GT(qGray(shown.pixel(20, 60)), 120);  // the grey bar
+    stage->hide();
+}
+
+TEST_F(VlcPlayerTest, FullScreenHotkeyTogglesTheVideoWindow) {
+    QWidget* stage = player.widget();
+    stage->show();
+    QWidget* video = stage->findChild<QWidget*>();
+    ASSERT_NE(video, nullptr);
+    press("key-fullscreen", 'f');
+    EXPECT_TRUE(player.fullScreen());
+    EXPECT_TRUE(video->window()->isFullScreen());
+    EXPECT_NE(video->window(), stage);
+    press("key-fullscreen", 'f');
+    EXPECT_FALSE(player.fullScreen());
+    EXPECT_EQ(video->parentWidget(), stage);
+    stage->hide();
+}
+
+TEST_F(VlcPlayerTest, VolumeAndMute) {
+    EXPECT_EQ(player.volume(), 50);
+    startDisc();
+    const struct {
+        int set, read;
+    } volumes[] = {{30, 30}, {0, 0}, {100, 100}, {-5, 0}};
+    for (const auto& v : volumes) {
+        player.setVolume(v.set);
+        EXPECT_EQ(player.volume(), v.read) << v.set;
+    }
+    EXPECT_FALSE(player.muted());
+    player.toggleMute();
+    EXPECT_TRUE(player.muted());
+    player.toggleMute();
+    EXPECT_FALSE(player.muted());
+    EXPECT_TRUE(player.playing());
+}
+
+TEST_F(VlcPlayerTest, PlaylistClearStopsAndEmpties) {
+    startDisc();
+    player.playlistClear();
+    EXPECT_EQ(player.playlistCount(), 0);
+    EXPECT_FALSE(player.playing());
+    EXPECT_LT(player.position(), 0.0f);
+    player.play();  // nothing to play
+    settle(300);
+    EXPECT_FALSE(player.playing());
+    EXPECT_LT(player.position(), 0.0f);
+}
+
+TEST_F(VlcPlayerTest, MissingImageRaisesAndKeepsThePlaylist) {
+    EXPECT_THROW(player.addTarget("dvd:///nonexistent.iso", {}, 2, 0), PlayerError);
+    EXPECT_EQ(player.playlistCount(), 0);
+
+    // An image that goes away between adding and playing.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("gone.iso");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    player.addTarget("dvd://" + path, {}, 2, 0);
+    EXPECT_EQ(player.playlistCount(), 1);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_THROW(player.play(), PlayerError);
+    EXPECT_FALSE(player.playing());
+    EXPECT_LT(player.position(), 0.0f);
+
+    // A failing replacement leaves the playlist as it was.
+    startDisc();
+    EXPECT_THROW(player.addTarget("dvd:///nonexistent.iso", {}, 2, 0), PlayerError);
+    EXPECT_EQ(player.playlistCount(), 1);
+    EXPECT_TRUE(player.playing());
+}
+
+TEST_F(VlcPlayerTest, FileThatIsNoDiscNeverClaimsToPlay) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("holiday.iso");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2 * 1024 * 1024, 'x'));
+    file.close();
+
+    int failures = 0;
+    QObject::connect(&player, &PlayerControl::playbackFailed, [&] { ++failures; });
+    player.addTarget("dvd://" + path, {}, 2, 0);
+    bool claimedToPlay = false;
+    try {
+        player.play();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                claimedToPlay |= player.playing();
+                return failures > 0;
+            },
+            20000));
+    } catch (const PlayerError&) {
+    }
+    settle(500);
+    EXPECT_FALSE(claimedToPlay);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(player.playing());
+    EXPECT_LT(player.position(), 0.0f);
+    EXPECT_EQ(player.time(), 0);
+    EXPECT_EQ(player.length(), 0);
+
+    // The next disc plays as usual.
+    startDisc();
+    EXPECT_EQ(failures, 1);
+}
+
+}  // namespace
+}  // namespace vidora
