@@ -76,8 +76,7 @@ void FakePlayer::setVariable(const QString& name, int value) {
     if (action == HotkeyAction::FullScreen) fullScreen = !fullScreen;
 }
 
-void FakePlayer::addTarget(const QString& uri, const QStringList& options, int mode,
-                           int position) {
+void FakePlayer::addTarget(const QString& uri, const QStringList& options, int mode, int position) {
     calls << QStringLiteral("addTarget(%1,%2,%3,%4)")
                  .arg(uri, options.join(u'|'))
                  .arg(mode)

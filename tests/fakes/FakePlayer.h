@@ -36,8 +36,7 @@ public:
     void shuttle(int step) override;
     void toggleMute() override;
     void setVariable(const QString& name, int value) override;
-    void addTarget(const QString& uri, const QStringList& options, int mode,
-                   int position) override;
+    void addTarget(const QString& uri, const QStringList& options, int mode, int position) override;
     void playlistClear() override;
 
     // Emits playbackFailed, as the engine does when it gives up on an item.
@@ -55,10 +54,10 @@ public:
     QString lastTarget;
     QStringList lastOptions;
 
-    QStringList calls;                      // every call, in order
-    bool failAddTarget = false;             // addTarget throws PlayerError
-    bool failPlay = false;                  // play throws PlayerError
-    std::function<void()> onSnapshot;       // runs for a bound "key-snapshot" key press
+    QStringList calls;                 // every call, in order
+    bool failAddTarget = false;        // addTarget throws PlayerError
+    bool failPlay = false;             // play throws PlayerError
+    std::function<void()> onSnapshot;  // runs for a bound "key-snapshot" key press
 
 private:
     HotkeyTable hotkeys_;

@@ -67,7 +67,8 @@ TEST(FrameExchange, ReaderNeverSeesAFrameBeingWritten) {
     const FrameLayout layout = frames.configure(64, 64);
     std::atomic<bool> done{false};
     std::thread decoder([&] {
-        for (unsigned i = 0; !done; ++i) produceFrame(frames, layout, static_cast<unsigned char>(i));
+        for (unsigned i = 0; !done; ++i)
+            produceFrame(frames, layout, static_cast<unsigned char>(i));
     });
     int torn = 0;
     int seen = 0;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -29,8 +30,10 @@ protected:
                video->isVisible();
     }
     bool videoFullScreen() const {
-        return video->window() != &home && video->window()->isFullScreen() &&
-               video->isVisible();
+        QApplication::processEvents();  // lets the window's layout place the video
+        return video->window() != &home && video->window()->isFullScreen() && video->isVisible() &&
+               video->window()->geometry() == home.screen()->geometry() &&
+               video->geometry() == video->window()->rect();
     }
 
     QWidget home;

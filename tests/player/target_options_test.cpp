@@ -13,9 +13,15 @@ namespace {
 
 // The option list the program hands over with every disc (snapshots to a file).
 QStringList programOptions(const QString& folder, const QString& entry4) {
-    return {"overlay",           "no-overlay",           "snapshot-path=" + folder,
-            "disable-screensaver", entry4,               "no-osd",
-            "no-snapshot-preview", "snapshot-sequential", "snapshot-prefix=IMG_",
+    return {"overlay",
+            "no-overlay",
+            "snapshot-path=" + folder,
+            "disable-screensaver",
+            entry4,
+            "no-osd",
+            "no-snapshot-preview",
+            "snapshot-sequential",
+            "snapshot-prefix=IMG_",
             "snapshot-format=jpg"};
 }
 
@@ -47,9 +53,7 @@ TEST(TargetOptions, LastTextDecidesEachOption) {
     const Case cases[] = {
         {{}, {}, defaults},
         {{"no-overlay", "overlay"}, {":overlay"}, defaults},
-        {{"snapshot-sequential", "no-snapshot-sequential"},
-         {":no-snapshot-sequential"},
-         defaults},
+        {{"snapshot-sequential", "no-snapshot-sequential"}, {":no-snapshot-sequential"}, defaults},
         {{"snapshot-format=png", "snapshot-prefix=A_", "snapshot-format=jpg"},
          {":snapshot-prefix=A_", ":snapshot-format=jpg"},
          {"", "A_", "jpg", false}},

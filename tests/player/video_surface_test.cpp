@@ -20,8 +20,12 @@ void publishFrame(FrameExchange& frames, QRgb colour, QSize sampleAspect) {
     frames.setSampleAspect(sampleAspect);
 }
 
-bool isBlack(QRgb pixel) { return qRed(pixel) < 8 && qGreen(pixel) < 8 && qBlue(pixel) < 8; }
-bool isRed(QRgb pixel) { return qRed(pixel) > 240 && qGreen(pixel) < 16 && qBlue(pixel) < 16; }
+bool isBlack(QRgb pixel) {
+    return qRed(pixel) < 8 && qGreen(pixel) < 8 && qBlue(pixel) < 8;
+}
+bool isRed(QRgb pixel) {
+    return qRed(pixel) > 240 && qGreen(pixel) < 16 && qBlue(pixel) < 16;
+}
 
 class VideoSurfaceTest : public ::testing::Test {
 protected:

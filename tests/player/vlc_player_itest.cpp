@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 
 namespace vidora {
@@ -70,8 +72,7 @@ protected:
     // the engine may still report the menu's time (under 2 s) with the title's length.
     void chooseInMenu(const QStringList& moves) {
         for (const QString& move : moves) press("key-nav-" + move, move.front().unicode());
-        ASSERT_TRUE(waitUntil([&] { return player.length() >= 50; }, 10000))
-            << "still in the menu";
+        ASSERT_TRUE(waitUntil([&] { return player.length() >= 50; }, 10000)) << "still in the menu";
         ASSERT_TRUE(waitUntil([&] { return player.playing() && player.time() >= 2; }, 10000));
     }
 
@@ -245,9 +246,7 @@ TEST_F(VlcPlayerTest, FullScreenHotkeyTogglesTheVideoWindow) {
 TEST_F(VlcPlayerTest, VolumeAndMute) {
     EXPECT_EQ(player.volume(), 50);
     startDisc();
-    const struct {
-        int set, read;
-    } volumes[] = {{30, 30}, {0, 0}, {100, 100}, {-5, 0}};
+    const struct { int set, read; } volumes[] = {{30, 30}, {0, 0}, {100, 100}, {-5, 0}};
     for (const auto& v : volumes) {
         player.setVolume(v.set);
         EXPECT_EQ(player.volume(), v.read) << v.set;
@@ -307,24 +306,27 @@ TEST_F(VlcPlayerTest, FileThatIsNoDiscNeverClaimsToPlay) {
     int failures = 0;
     QObject::connect(&player, &PlayerControl::playbackFailed, [&] { ++failures; });
     player.addTarget("dvd://" + path, {}, 2, 0);
+    player.play();
+    // The reads turn idle as soon as the engine gives up, before the interface thread hears
+    // of it: this thread sleeps without handling events meanwhile.
+    QDeadlineTimer deadline(15000);
     bool claimedToPlay = false;
-    try {
-        player.play();
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                claimedToPlay |= player.playing();
-                return failures > 0;
-            },
-            20000));
-    } catch (const PlayerError&) {
+    while (player.position() >= 0.0f && !deadline.hasExpired()) {
+        claimedToPlay |= player.playing();
+        QThread::msleep(10);
     }
-    settle(500);
     EXPECT_FALSE(claimedToPlay);
+    EXPECT_LT(player.position(), 0.0f);
+    EXPECT_FALSE(player.playing());
+    EXPECT_EQ(player.time(), 0);
+    EXPECT_EQ(player.length(), 0);
+    EXPECT_EQ(failures, 0);
+
+    EXPECT_TRUE(waitUntil([&] { return failures > 0; }, 5000));
+    settle(500);
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(player.playing());
     EXPECT_LT(player.position(), 0.0f);
-    EXPECT_EQ(player.time(), 0);
-    EXPECT_EQ(player.length(), 0);
 
     // The next disc plays as usual.
     startDisc();

@@ -7,7 +7,9 @@ namespace {
 constexpr unsigned kAlignment = 32;
 constexpr unsigned kBytesPerPixel = 4;
 
-unsigned alignUp(unsigned value) { return (value + kAlignment - 1) / kAlignment * kAlignment; }
+unsigned alignUp(unsigned value) {
+    return (value + kAlignment - 1) / kAlignment * kAlignment;
+}
 
 }  // namespace
 
@@ -52,8 +54,7 @@ void FrameExchange::reset() {
 
 QImage FrameExchange::frontImage() const {
     const unsigned char* front = buffers_[back_ ^ 1].get();
-    return QImage(front, int(width_), int(height_), qsizetype(layout_.pitch),
-                  QImage::Format_RGB32);
+    return QImage(front, int(width_), int(height_), qsizetype(layout_.pitch), QImage::Format_RGB32);
 }
 
 bool FrameExchange::withFrame(

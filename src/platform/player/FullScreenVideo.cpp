@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLayout>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vidora {
@@ -20,9 +21,13 @@ void paintBlack(QWidget* widget) {
 FullScreenVideo::FullScreenVideo(QWidget* home, QWidget* video, QObject* parent)
     : QObject(parent), home_(home), video_(video) {}
 
-bool FullScreenVideo::active() const { return window_ && window_->isVisible(); }
+bool FullScreenVideo::active() const {
+    return window_ && window_->isVisible();
+}
 
-void FullScreenVideo::toggle() { active() ? leave() : enter(); }
+void FullScreenVideo::toggle() {
+    active() ? leave() : enter();
+}
 
 void FullScreenVideo::enter() {
     if (active() || !home_ || !video_) return;
@@ -37,6 +42,9 @@ void FullScreenVideo::enter() {
     }
     window_->layout()->addWidget(video_);
     video_->show();
+    // The screen the video area is on; set here too, as without a window manager nobody
+    // else sizes a full-screen window.
+    window_->setGeometry(home_->screen()->geometry());
     window_->showFullScreen();
     window_->activateWindow();
 }

@@ -8,8 +8,15 @@
 namespace vidora {
 
 // The actions the player performs for an emulated key press.
-enum class HotkeyAction { Snapshot, FullScreen, NavigateUp, NavigateDown, NavigateLeft,
-                          NavigateRight, NavigateActivate };
+enum class HotkeyAction {
+    Snapshot,
+    FullScreen,
+    NavigateUp,
+    NavigateDown,
+    NavigateLeft,
+    NavigateRight,
+    NavigateActivate
+};
 
 // Which character code performs which action. An action has one code at a time and a code
 // one action: binding moves them.

@@ -49,7 +49,8 @@ QString nextSequentialSnapshotName(const QStringList& existingNames, const QStri
         if (!name.startsWith(prefix) || !name.endsWith(suffix, Qt::CaseInsensitive)) continue;
         const QStringView digits =
             QStringView(name).mid(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (const auto number = snapshotSequenceNumber(digits)) highest = std::max(highest, *number);
+        if (const auto number = snapshotSequenceNumber(digits))
+            highest = std::max(highest, *number);
     }
     return prefix + snapshotSequenceText(highest + 1) + suffix;
 }

@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace vidora {
 
@@ -24,8 +24,8 @@ struct FileDescriptor {
 };
 
 // Schemes whose location is a path on this machine (optical discs and plain files).
-constexpr std::array kLocalSchemes{"dvd", "dvdsimple", "dvdnav", "dvdread", "vcd", "cdda",
-                                   "bluray", "file"};
+constexpr std::array kLocalSchemes{"dvd", "dvdsimple", "dvdnav", "dvdread",
+                                   "vcd", "cdda",      "bluray", "file"};
 
 bool isLocalScheme(const QString& scheme) {
     for (const char* local : kLocalSchemes) {

@@ -7,10 +7,10 @@ namespace vidora {
 
 // Where and how the snapshot action writes its pictures.
 struct SnapshotSettings {
-    QString folder;                      // empty: the user's pictures folder
+    QString folder;  // empty: the user's pictures folder
     QString prefix = QStringLiteral("snapshot-");
     QString format = QStringLiteral("png");
-    bool sequential = false;             // numbered names instead of time-stamped ones
+    bool sequential = false;  // numbered names instead of time-stamped ones
 
     bool operator==(const SnapshotSettings&) const = default;
 };

@@ -15,7 +15,8 @@ struct VlcReleaser {
     void operator()(T* object) const noexcept { Release(object); }
 };
 
-using VlcInstance = std::unique_ptr<libvlc_instance_t, VlcReleaser<libvlc_instance_t, libvlc_release>>;
+using VlcInstance =
+    std::unique_ptr<libvlc_instance_t, VlcReleaser<libvlc_instance_t, libvlc_release>>;
 using VlcMedia = std::unique_ptr<libvlc_media_t, VlcReleaser<libvlc_media_t, libvlc_media_release>>;
 using VlcMediaPlayer =
     std::unique_ptr<libvlc_media_player_t,

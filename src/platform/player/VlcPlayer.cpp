@@ -24,8 +24,8 @@ namespace {
 constexpr const char* kProgramArguments[] = {"--no-xlib", "--no-video-title-show"};
 
 constexpr libvlc_event_type_t kEngineEvents[] = {
-    libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerEndReached,
-    libvlc_MediaPlayerPlaying, libvlc_MediaPlayerESAdded};
+    libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerEndReached, libvlc_MediaPlayerPlaying,
+    libvlc_MediaPlayerESAdded};
 
 // addTarget's mode flags.
 constexpr int kReplacePlaylist = 2;
@@ -45,31 +45,31 @@ void paintBlack(QWidget* widget) {
 
 }  // namespace
 
-VlcPlayer::VlcPlayer(const QStringList& engineArguments, QObject* parent)
-    : PlayerControl(parent) {
+VlcPlayer::VlcPlayer(const QStringList& engineArguments, QObject* parent) : PlayerControl(parent) {
     std::vector<QByteArray> arguments;
     for (const char* argument : kProgramArguments) arguments.emplace_back(argument);
     for (const QString& argument : engineArguments) arguments.push_back(argument.toUtf8());
     std::vector<const char*> argv;
     for (const QByteArray& argument : arguments) argv.push_back(argument.constData());
-    instance_ = takeVlcHandle<VlcInstance>(libvlc_new(int(argv.size()), argv.data()),
-                                           "its instance");
+    instance_ =
+        takeVlcHandle<VlcInstance>(libvlc_new(int(argv.size()), argv.data()), "its instance");
 
     frames_ = std::make_shared<FrameExchange>();
     videoOutput_ = std::make_unique<VlcVideoOutput>(
-        frames_, VlcVideoOutput::Notifications{
-                     [this] {
-                         postToUi([this] {
-                             aspectTries_ = 0;
-                             refreshSampleAspect();
-                         });
-                     },
-                     [this] {
-                         // One repaint at most per frame, however late the interface is.
-                         if (!framePosted_.exchange(true)) postToUi([this] { handleFrame(); });
-                     }});
-    player_ = takeVlcHandle<VlcMediaPlayer>(libvlc_media_player_new(instance_.get()),
-                                            "its media player");
+        frames_, VlcVideoOutput::Notifications{[this] {
+                                                   postToUi([this] {
+                                                       aspectTries_ = 0;
+                                                       refreshSampleAspect();
+                                                   });
+                                               },
+                                               [this] {
+                                                   // One repaint at most per frame, however late
+                                                   // the interface is.
+                                                   if (!framePosted_.exchange(true))
+                                                       postToUi([this] { handleFrame(); });
+                                               }});
+    player_ =
+        takeVlcHandle<VlcMediaPlayer>(libvlc_media_player_new(instance_.get()), "its media player");
     videoOutput_->attachTo(player_.get());
     attachEvents();
     libvlc_audio_set_volume(player_.get(), volume_);
@@ -93,7 +93,9 @@ VlcPlayer::~VlcPlayer() {
     if (stage_ && stage_->parent() == nullptr) delete stage_.data();
 }
 
-QWidget* VlcPlayer::widget() { return stage_; }
+QWidget* VlcPlayer::widget() {
+    return stage_;
+}
 
 bool VlcPlayer::playing() const {
     return !failed_ && libvlc_media_player_is_playing(player_.get()) != 0;
@@ -121,14 +123,18 @@ int VlcPlayer::length() const {
     return milliseconds > 0 ? int(milliseconds / 1000) : 0;
 }
 
-int VlcPlayer::volume() const { return volume_; }
+int VlcPlayer::volume() const {
+    return volume_;
+}
 
 void VlcPlayer::setVolume(int volume) {
     volume_ = std::clamp(volume, 0, kMaxVolume);
     libvlc_audio_set_volume(player_.get(), volume_);
 }
 
-int VlcPlayer::playlistCount() const { return int(targets_.size()); }
+int VlcPlayer::playlistCount() const {
+    return int(targets_.size());
+}
 
 void VlcPlayer::play() {
     const Target* target = currentTarget();
@@ -155,7 +161,9 @@ void VlcPlayer::pause() {
     }
 }
 
-void VlcPlayer::stop() { stopEngine(); }
+void VlcPlayer::stop() {
+    stopEngine();
+}
 
 void VlcPlayer::shuttle(int seconds) {
     if (!itemOpen()) return;
@@ -182,8 +190,7 @@ void VlcPlayer::setVariable(const QString& name, int value) {
     hotkeys_.bind(name, value);
 }
 
-void VlcPlayer::addTarget(const QString& uri, const QStringList& options, int mode,
-                          int position) {
+void VlcPlayer::addTarget(const QString& uri, const QStringList& options, int mode, int position) {
     ensureTargetReadable(uri);
     const TargetOptions resolved = resolveTargetOptions(options);
     Target target;
@@ -220,7 +227,9 @@ void VlcPlayer::playlistClear() {
     currentTargetId_ = 0;
 }
 
-bool VlcPlayer::fullScreen() const { return fullScreen_->active(); }
+bool VlcPlayer::fullScreen() const {
+    return fullScreen_->active();
+}
 
 bool VlcPlayer::itemOpen() const {
     if (failed_) return false;
@@ -260,7 +269,9 @@ void VlcPlayer::start(const Target& target) {
     qCDebug(lcPlayer) << "started" << target.uri;
 }
 
-void VlcPlayer::stopEngine() { libvlc_media_player_stop(player_.get()); }
+void VlcPlayer::stopEngine() {
+    libvlc_media_player_stop(player_.get());
+}
 
 void VlcPlayer::applyAudio() {
     libvlc_audio_set_volume(player_.get(), volume_);

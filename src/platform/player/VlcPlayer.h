@@ -52,8 +52,7 @@ public:
 
     void setVariable(const QString& name, int value) override;
 
-    void addTarget(const QString& uri, const QStringList& options, int mode,
-                   int position) override;
+    void addTarget(const QString& uri, const QStringList& options, int mode, int position) override;
     void playlistClear() override;
 
     // Beyond the seam: the mute state toggleMute() flips, and whether the video is full screen.
@@ -96,7 +95,7 @@ private:
     std::vector<Target> targets_;
     quint64 nextTargetId_ = 1;
     quint64 currentTargetId_ = 0;  // the target play() plays
-    quint64 loadedTargetId_ = 0;  // the target last handed to the engine
+    quint64 loadedTargetId_ = 0;   // the target last handed to the engine
     SnapshotSettings loadedSnapshot_;
     HotkeyTable hotkeys_;
     int volume_ = 50;
