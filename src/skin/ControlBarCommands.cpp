@@ -69,8 +69,8 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
     } else if (command == QLatin1String("ID_FS_mini")) {
         setWindowState(windowState() | Qt::WindowMinimized);
         main.hide();
-    } else if (command == QLatin1String("ID_FS _about")) {
-        program_.options().helpMenu->exec(QCursor::pos());
+    } else if (command == QLatin1String("snapshot")) {
+        main.Snapshot();
     } else if (command == QLatin1String("open")) {
         gui->setVariable(kDiscNameVariable, QStringLiteral("<No DVD drive is selected>"));
         main.stage->stop();
