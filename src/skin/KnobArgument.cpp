@@ -7,13 +7,13 @@
 namespace vidora {
 
 double leadingNumber(const QString& text) {
-    // Only the leading run of the number's own alphabet is looked at, so a huge argument costs
-    // nothing; from_chars reads it the same whatever the user's locale.
+    // Only the leading run of the number's own alphabet is looked at; from_chars reads it the
+    // same whatever the user's locale, and reports a number too large for a double.
     std::string number;
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
     if (i < text.size() && text.at(i) == QLatin1Char('+')) ++i;
-    for (; i < text.size() && number.size() < 64; ++i) {
+    for (; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();
         const bool numeric =
             (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '+' || u == 'e' || u == 'E';
