@@ -38,9 +38,13 @@ std::optional<QString> readDiscLabel(int fd) {
     blkid_probe_filter_superblocks_type(probe.get(), BLKID_FLTR_ONLYIN, discFileSystems);
 
     const int found = blkid_do_safeprobe(probe.get());
+    if (found == 1) {
+        qCDebug(lcDrives) << "no disc file system found";
+        return std::nullopt;
+    }
     if (found != 0) {
-        // 1: no disc file system; -2: contradicting ones; -1: the medium could not be read.
-        qCDebug(lcDrives) << "no disc file system found, probe result" << found;
+        // The medium could not be read, or it holds contradicting file systems.
+        qCDebug(lcDrives) << "the disc cannot be probed, result" << found;
         return std::nullopt;
     }
     const char* label = nullptr;
