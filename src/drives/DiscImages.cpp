@@ -1,15 +1,16 @@
 #include "drives/DiscImages.h"
 
+#include "platform/linux/DiscLabel.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QUrl>
 
-#include <blkid/blkid.h>
 #include <sys/stat.h>
 
-#include <memory>
+#include <algorithm>
 
 namespace vidora {
 
@@ -32,23 +33,6 @@ bool isBlockDevice(const QString& path) {
 bool isOpticalDevice(const QString& device) {
     static const QRegularExpression optical(QStringLiteral("^/dev/sr[0-9]+$"));
     return optical.match(device).hasMatch();
-}
-
-struct ProbeDeleter {
-    void operator()(blkid_struct_probe* probe) const { blkid_free_probe(probe); }
-};
-
-std::optional<QString> volumeLabel(const QString& file) {
-    std::unique_ptr<blkid_struct_probe, ProbeDeleter> probe(
-        blkid_new_probe_from_filename(QFile::encodeName(file).constData()));
-    if (!probe) return std::nullopt;
-    blkid_probe_enable_superblocks(probe.get(), 1);
-    blkid_probe_set_superblocks_flags(probe.get(), BLKID_SUBLKS_LABEL | BLKID_SUBLKS_TYPE);
-    if (blkid_do_safeprobe(probe.get()) != 0) return std::nullopt;
-    const char* label = nullptr;
-    if (blkid_probe_lookup_value(probe.get(), "LABEL", &label, nullptr) != 0 || label == nullptr)
-        return QString();
-    return QString::fromUtf8(label);
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ std::optional<QString> discImageLabel(const QString& path) {
         if (isVideoTsName(info.fileName())) return QFileInfo(info.absolutePath()).fileName();
         return info.fileName();
     }
-    return volumeLabel(path);
+    return readDiscLabel(path);
 }
 
 QString resolveDriveRoot(const QString& text, QStringList& discImages) {

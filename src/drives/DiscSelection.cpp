@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "drives/DiscImages.h"
 #include "drives/DriveEnumerator.h"
+#include "drives/DrivesLog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Waits.h"
 #include "platform/player/PlayerControl.h"
@@ -12,11 +13,8 @@
 #include "skin/DvdBarForm.h"
 
 #include <QFileDialog>
-#include <QLoggingCategory>
 
 #include <exception>
-
-Q_LOGGING_CATEGORY(lcDrives, "vidora.drives")
 
 namespace vidora {
 
