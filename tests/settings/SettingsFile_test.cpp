@@ -1,5 +1,7 @@
 #include "settings/SettingsFile.h"
 
+#include "QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
