@@ -14,8 +14,8 @@ namespace vidora {
 // xfconf. Elsewhere, or when the desktop's settings are missing, nothing happens.
 //
 // Placement: wallpaperType 0 centred, 1 tiled, 2 stretched. Other values only come from a
-// hand-edited settings file; they are shown centred, the placement the old registry form of the
-// setting gave any style digit other than tiling or stretching.
+// hand-edited settings file; they are shown centred, the placement that alters the picture least
+// and the one every desktop offers.
 class DesktopWallpaper : public Wallpaper {
 public:
     // Runs an outside program with an argument list (never through a shell) and answers what it
