@@ -7,12 +7,22 @@
 namespace vidora::test {
 
 namespace {
-QString fromEnv(const char* name) { return qEnvironmentVariable(name); }
+// The environment's value, else the one this build was configured with.
+QString fromEnv(const char* name, const char* buildValue) {
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QString::fromUtf8(buildValue) : value;
+}
 }  // namespace
 
-QString appDir() { return fromEnv("VIDORA_APP_DIR"); }
-QString sampleDisc() { return fromEnv("VIDORA_SAMPLE_DISC"); }
-QString sourceDir() { return fromEnv("VIDORA_SOURCE_DIR"); }
+QString appDir() {
+    return fromEnv("VIDORA_APP_DIR", VIDORA_BUILD_APP_DIR);
+}
+QString sampleDisc() {
+    return fromEnv("VIDORA_SAMPLE_DISC", VIDORA_BUILD_SAMPLE_DISC);
+}
+QString sourceDir() {
+    return fromEnv("VIDORA_SOURCE_DIR", VIDORA_BUILD_SOURCE_DIR);
+}
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
