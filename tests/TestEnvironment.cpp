@@ -7,22 +7,13 @@
 namespace vidora::test {
 
 namespace {
-// The environment's value, else the one this build was configured with.
-QString fromEnv(const char* name, const char* buildValue) {
-    const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? QString::fromUtf8(buildValue) : value;
-}
+QString fromEnv(const char* name) { return qEnvironmentVariable(name); }
 }  // namespace
 
-QString appDir() {
-    return fromEnv("VIDORA_APP_DIR", VIDORA_BUILD_APP_DIR);
-}
-QString sampleDisc() {
-    return fromEnv("VIDORA_SAMPLE_DISC", VIDORA_BUILD_SAMPLE_DISC);
-}
-QString sourceDir() {
-    return fromEnv("VIDORA_SOURCE_DIR", VIDORA_BUILD_SOURCE_DIR);
-}
+// The test launcher sets these for every test run.
+QString appDir() { return fromEnv("VIDORA_APP_DIR"); }
+QString sampleDisc() { return fromEnv("VIDORA_SAMPLE_DISC"); }
+QString sourceDir() { return fromEnv("VIDORA_SOURCE_DIR"); }
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
