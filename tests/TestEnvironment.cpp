@@ -7,12 +7,20 @@
 namespace vidora::test {
 
 namespace {
-QString fromEnv(const char* name) { return qEnvironmentVariable(name); }
+QString fromEnv(const char* name, const char* buildValue) {
+    return qEnvironmentVariable(name, QString::fromUtf8(buildValue));
+}
 }  // namespace
 
-QString appDir() { return fromEnv("VIDORA_APP_DIR"); }
-QString sampleDisc() { return fromEnv("VIDORA_SAMPLE_DISC"); }
-QString sourceDir() { return fromEnv("VIDORA_SOURCE_DIR"); }
+QString appDir() {
+    return fromEnv("VIDORA_APP_DIR", VIDORA_BUILD_APP_DIR);
+}
+QString sampleDisc() {
+    return fromEnv("VIDORA_SAMPLE_DISC", VIDORA_BUILD_SAMPLE_DISC);
+}
+QString sourceDir() {
+    return fromEnv("VIDORA_SOURCE_DIR", VIDORA_BUILD_SOURCE_DIR);
+}
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
