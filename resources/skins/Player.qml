@@ -126,7 +126,7 @@ Rectangle {
                         centerX: 36; centerY: 36
                         radiusX: 32; radiusY: 32
                         startAngle: -90
-                        sweepAngle: Math.max(0, ring.shown) * 3.6
+                        sweepAngle: Math.round(Math.max(0, ring.shown) * 3.6)
                     }
                 }
             }
@@ -201,7 +201,10 @@ Rectangle {
             property real grabOffset: 0
             readonly property bool dragging: seekArea.pressed
             readonly property real shown: dragging ? dragPosition : stage.position
-            readonly property real knobX: track.x + track.width * Math.max(0, shown) / 100
+            // Whole pixels and whole degrees: a position creeping by fractions of a pixel
+            // changes nothing on screen and so costs no repaint.
+            readonly property real knobX:
+                Math.round(track.x + track.width * Math.max(0, shown) / 100)
 
             function positionAt(x) {
                 return Math.max(0, Math.min(100, (x - track.x) / track.width * 100))
