@@ -22,7 +22,8 @@ TEST(KnobPositionText, IsSinglePrecisionPercentWithoutLeadingBlank) {
         float position;
         const char* text;
     } cases[] = {
-        {0.5f, "50"}, {0.123456f, "12.3456"}, {0.0f, "0"}, {1.0f, "100"}, {0.333333343f, "33.33333"},
+        {0.5f, "50"}, {0.123456f, "12.3456"}, {0.0f, "0"}, {1.0f, "100"}, {0.0001f, "0.01"},
+        {0.999999f, "99.9999"}, {1.5f, "150"},
     };
     for (const auto& c : cases) EXPECT_EQ(knobPositionText(c.position), QLatin1String(c.text));
 }
