@@ -79,10 +79,12 @@ class FakeDrives : public OpticalDrives {
 public:
     std::vector<OpticalDrive> list() override {
         ++queries;
+        if (onList) onList();
         return drives;
     }
     std::vector<OpticalDrive> drives;
     int queries = 0;
+    std::function<void()> onList;  // runs on every query; may throw
 };
 
 class FakeTray : public TrayControl {
