@@ -10,6 +10,7 @@ namespace {
 QString fromEnv(const char* name) { return qEnvironmentVariable(name); }
 }  // namespace
 
+// The test launcher sets these for every test run.
 QString appDir() { return fromEnv("VIDORA_APP_DIR"); }
 QString sampleDisc() { return fromEnv("VIDORA_SAMPLE_DISC"); }
 QString sourceDir() { return fromEnv("VIDORA_SOURCE_DIR"); }

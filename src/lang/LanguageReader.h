@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include "lang/CaptionKeys.h"
+#include "lang/IniLookup.h"
+
 #include <QString>
 
 namespace vidora {
@@ -13,22 +15,18 @@ class LanguageReader {
 public:
     LanguageReader(QString appDir, const AppSettings& settings);
 
-    // The translated text of `key`, or `englishDefault` when the pack has no entry for it; an
-    // empty text after an internal failure, which is logged.
+    // The translated text of `key`, or `englishDefault` when the pack (or its section, or the
+    // key) is missing; blanks at either end removed. An empty text after an internal failure
+    // (a pack that opens but cannot be read), which is logged.
     QString SetCaptionfromINI(const QString& key, const QString& englishDefault) const;
+    QString SetCaptionfromINI(const Caption& caption) const;
 
     // Appends one record to errorlog.txt in the program folder; never fails towards the caller.
-    void LogError(const QString& message) const;
+    void LogError(const QString& message) const noexcept;
 
 private:
     QString appDir_;
     const AppSettings& settings_;
 };
-
-// The INI lookup on a pack's bytes: section and key matched without regard to case, the first
-// match wins, blanks around the value dropped, one pair of enclosing quotes removed, values cut
-// to 499 characters; `defaultValue` when the section or key is missing.
-QString lookupIniValue(const QByteArray& content, const QString& section, const QString& key,
-                       const QString& defaultValue);
 
 }  // namespace vidora

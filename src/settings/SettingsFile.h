@@ -23,13 +23,16 @@ public:
 };
 
 // Reads the seven settings from `file` into `settings`, storing each field right after it is
-// read. Calls `reportOpened` once the file is open, before reading. Throws SettingsLoadError on
-// a missing file, a missing line or a number outside the 16-bit range; the fields read before
-// the failure keep their new values.
+// read. Calls `reportOpened` once the file is open, before reading. Lines may end in CR LF, LF or
+// CR. Throws SettingsLoadError on a missing file, a missing line, an integer line that is not a
+// whole number within the 16-bit range, or a line longer than any sound file holds; the fields
+// read before the failure keep their new values.
 void readSettingsFile(const QString& file, AppSettings& settings,
                       const std::function<void()>& reportOpened);
 
-// The file's exact content for `settings`: seven CR LF lines, integers as blank, digits, blank.
+// The file's exact content for `settings`: seven CR LF lines in UTF-8, texts as they are,
+// integers as blank (or minus), digits, blank. Throws SettingsWriteError for a text holding a
+// line break, which the file cannot carry.
 QByteArray formatSettings(const AppSettings& settings);
 
 // Replaces `file` with `settings` safely: the new content is written beside it and renamed

@@ -1,0 +1,283 @@
+#include "app/MainForm.h"
+
+#include "app/FormControls.h"
+
+#include "app/Program.h"
+#include "app/StartupFiles.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Splash.h"
+#include "platform/UserFolders.h"
+#include "platform/player/PlayerControl.h"
+#include "platform/skinhost/SkinMovie.h"
+#include "settings/OptionsDialog.h"
+#include "settings/SettingsFile.h"
+#include "skin/DvdBarForm.h"
+#include "skin/Hooking.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QScreen>
+
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcApp, "vidora.app")
+
+namespace vidora {
+
+namespace {
+constexpr QSize kPlayerInitialSize{456, 391};
+constexpr QSize kStageSize{385, 283};
+}  // namespace
+
+MainForm::MainForm(Program& program) : program_(program) {
+    setWindowTitle(QStringLiteral("Vidora"));
+    // Borderless, and no taskbar button of its own: the control bar carries the application's.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // The controls under the skin: real widgets that carry the transport state.
+    auto makeButton = [this](const char* name, const QString& glyph) {
+        auto* button = new QPushButton(glyph, this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(0, 0, 24, 24);
+        return button;
+    };
+    playButton = makeButton("playButton", QStringLiteral("4"));
+    pauseButton = makeButton("pauseButton", QStringLiteral(";"));
+    stopButton = makeButton("stopButton", QStringLiteral("<"));
+    rewindButton = makeButton("rewindButton", QStringLiteral("7"));
+    ffButton = makeButton("ffButton", QStringLiteral("8"));
+    muteStatus = makeButton("muteStatus", QStringLiteral("U"));
+    auto* slider = new VolumeSlider(this);
+    volumeSlider = slider;
+    volumeSlider->setObjectName(QStringLiteral("volumeSlider"));
+    volumeSlider->setRange(0, 100);
+    volumeSlider->setGeometry(0, 0, 100, 24);
+    auto* seekBar = new SeekBar(this);
+    movieProgress = seekBar;
+    movieProgress->setObjectName(QStringLiteral("movieProgress"));
+    movieProgress->setRange(0, 100);
+    movieProgress->setTextVisible(false);
+    movieProgress->setGeometry(0, 0, 300, 16);
+    timeElapsed = new QLabel(this);
+    timeElapsed->setObjectName(QStringLiteral("timeElapsed"));
+    timeElapsed->setTextFormat(Qt::PlainText);
+    timeElapsed->setGeometry(0, 0, 160, 20);
+
+    connect(playButton, &QPushButton::clicked, this, &MainForm::playButton_Click);
+    connect(pauseButton, &QPushButton::clicked, this, &MainForm::pauseButton_Click);
+    connect(stopButton, &QPushButton::clicked, this, &MainForm::stopButton_Click);
+    connect(rewindButton, &QPushButton::clicked, this, &MainForm::rewindButton_Click);
+    connect(ffButton, &QPushButton::clicked, this, &MainForm::ffButton_Click);
+    connect(muteStatus, &QPushButton::clicked, this, &MainForm::muteStatus_Click);
+    connect(slider, &VolumeSlider::mouseMoved, this,
+            [this](int mask, int x, int y) { volumeSlider_MouseMove(mask, 0, x, y); });
+    connect(seekBar, &SeekBar::mousePressed, this,
+            [this](int mask, int x, int y) { movieProgress_MouseDown(mask, 0, x, y); });
+
+    // The skin above those controls, the video area above the skin, the cover above the video.
+    playerOwner_ = program_.platform().makeSkin(kPlayerInitialSize);
+    player = playerOwner_.get();
+    player->widget()->setParent(this);
+    player->widget()->setObjectName(QStringLiteral("player"));
+    player->widget()->setGeometry(QRect(QPoint(0, 0), kPlayerInitialSize));
+    connect(player, &SkinMovie::fsCommand, this, &MainForm::player_FSCommand);
+
+    stageOwner_ = program_.platform().makePlayer();
+    stage = stageOwner_.get();
+    stage->widget()->setParent(this);
+    stage->widget()->setObjectName(QStringLiteral("stage"));
+    stage->widget()->setGeometry(QRect(QPoint(0, 0), kStageSize));
+    connect(stage, &PlayerControl::playbackFailed, this, &MainForm::onPlaybackFailed);
+
+    logoHide = new QWidget(this);
+    logoHide->setObjectName(QStringLiteral("logoHide"));
+    logoHide->setAutoFillBackground(true);
+    QPalette black = logoHide->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    logoHide->setPalette(black);
+    logoHide->setGeometry(QRect(QPoint(0, 0), kStageSize));
+    logoHide->raise();
+
+    // The progress timer runs from the creation of the main window until it closes.
+    movieTimer = new QTimer(this);
+    movieTimer->setInterval(10);
+    connect(movieTimer, &QTimer::timeout, this, &MainForm::movieTimer_Timer);
+    movieTimer->start();
+
+    // Main window initialization: the splash stays up until start-up closes it.
+    program_.platform().splash->show(program_.appDir() + QStringLiteral("/Splash.spl"));
+}
+
+MainForm::~MainForm() = default;
+
+bool MainForm::Form_Load(const QString& commandLine) {
+    Platform& platform = program_.platform();
+
+    // 1. A second instance shows only the warning and ends.
+    if (platform.instanceLock->anotherInstanceRunning()) {
+        platform.messages->show(
+            program_.caption(QStringLiteral("034"), QStringLiteral("The application is already running.")),
+            program_.caption(QStringLiteral("013"), QStringLiteral("Warning")), MessageIcon::Warning,
+            MessageButtons::Ok);
+        platform.splash->close();
+        hide();
+        return false;
+    }
+    // 2. The named lock lives as long as the process.
+    platform.instanceLock->create(QStringLiteral("Reelcraft.wsVidora"));
+    // 3.
+    StartHook();
+    // 4. A missing or broken skin stops the program with an error report.
+    player->setMovie(program_.appDir() + QStringLiteral("/Resources/Player.swf"));
+    // 5-6. The control bar's movie, rebuilt from its two stored pieces.
+    assembleControlBarMovie();
+    // 7-10.
+    SetTransportEnabled(false);
+    logoHide->move(stage->widget()->x(), logoHide->y());
+    volumeSlider->setValue(stage->volume());
+    movieProgress->setValue(0);
+    // 11.
+    configOpened_ = false;
+    // 12. The window takes the skin movie's stage size.
+    bool widthOk = false;
+    bool heightOk = false;
+    const int width = player->getVariable(QStringLiteral("_width")).toInt(&widthOk);
+    const int height = player->getVariable(QStringLiteral("_height")).toInt(&heightOk);
+    if (!widthOk || !heightOk || width <= 0 || height <= 0)
+        throw std::runtime_error("The main skin does not report its size.");
+    setFixedSize(width, height);
+    player->widget()->resize(width, height);
+    // 13. Centred, its bottom edge on the control bar's top edge (the bar loads on first use).
+    dvdBarForm& bar = program_.bar();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + (screen.width() - width) / 2, bar.y() - height);
+    // 14-15.
+    player->setVariable(QStringLiteral("_root.filename"), QStringLiteral("Vidora"));
+    bar.gui->setVariable(QStringLiteral("_level0.main.sound.timeElapsed1.text"), QString());
+
+    // 16-23. Any failure from here on recreates the settings.
+    bool settingsLoaded = false;
+    try {
+        LoadConfigurations();
+        settingsLoaded = true;
+        if (program_.appSettings.snapshotPath.isEmpty())
+            program_.appSettings.snapshotPath = GetDesktopFolder();
+        if (program_.appSettings.languageFile.trimmed().isEmpty())
+            program_.appSettings.languageFile = QStringLiteral("English.ini");
+        SaveOptions();
+        ApplyLanguage();
+        platform.splash->close();
+        bar.show();
+        PlayDVD(commandLine);
+    } catch (const std::exception& error) {
+        qCInfo(lcApp) << "Start-up recovers the settings:" << error.what();
+        recoverSettings(settingsLoaded, commandLine);
+    }
+    return true;
+}
+
+void MainForm::recoverSettings(bool settingsLoaded, const QString& commandLine) {
+    Platform& platform = program_.platform();
+    const QString configFile = program_.appDir() + QStringLiteral("/Config.cfg");
+    // R1-R2. Only a file that failed to load is replaced: a later failure keeps the user's
+    // settings. The defaults file is written whole and renamed into place.
+    if (!settingsLoaded) {
+        AppSettings defaults;
+        defaults.languageFile = QStringLiteral("English.ini");
+        defaults.snapshotPath = GetDesktopFolder();
+        defaults.useOverlay = 1;
+        defaults.disableScreenSaver = 0;
+        defaults.snapshotTarget = 1;
+        defaults.wallpaperType = 0;
+        defaults.autoPlay = 0;
+        if (configOpened_) QFile::remove(configFile);
+        writeSettingsFile(configFile, defaults);
+    }
+    // R3. The running program sends snapshots to files; the file written above says clipboard.
+    AppSettings& settings = program_.appSettings;
+    settings.languageFile = QStringLiteral("English.ini");
+    settings.snapshotPath = GetDesktopFolder();
+    settings.useOverlay = 1;
+    settings.disableScreenSaver = 0;
+    settings.snapshotTarget = 0;
+    settings.wallpaperType = 0;
+    settings.autoPlay = 0;
+    // R4.
+    SaveOptions();
+    ApplyLanguage();
+    platform.splash->close();
+    // R5.
+    platform.messages->show(
+        program_.caption(QStringLiteral("08"), QStringLiteral("No configuration file was found.")) +
+            QChar(13) +
+            program_.caption(QStringLiteral("09"),
+                             QStringLiteral("A new one was created with the defaults.")),
+        QStringLiteral("Vidora"), MessageIcon::Information, MessageButtons::Ok);
+    // R6.
+    program_.bar().show();
+    PlayDVD(commandLine);
+}
+
+void MainForm::assembleControlBarMovie() {
+    const QString movie = program_.platform().folders->tempFolder() + QStringLiteral("/~vidora.tmp");
+    QFile::remove(movie);
+    const QString resources = program_.appDir() + QStringLiteral("/Resources");
+    assembleSkinPieces(resources + QStringLiteral("/gui.hdr"), resources + QStringLiteral("/gui.bdy"),
+                       movie);
+}
+
+void MainForm::Form_Unload(int& cancel) {
+    // A disc that is still opening keeps the window open.
+    if (isLoading()) {
+        cancel = 1;
+        return;
+    }
+    StopHook();
+    if (OptionsDialog* options = program_.optionsIfLoaded()) options->close();
+    if (program_.barLoaded()) program_.bar().close();
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    int cancel = 0;
+    Form_Unload(cancel);
+    if (cancel != 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // With no window left the program ends.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void MainForm::StartHook() {
+    try {
+        program_.hooking.flashWindow = findFlashWindow(this);
+        HookPlayerWindow(program_.hooking, program_.hooking.flashWindow, true);
+    } catch (...) {
+    }
+}
+
+void MainForm::StopHook() {
+    try {
+        program_.hooking.flashWindow = findFlashWindow(this);
+        HookPlayerWindow(program_.hooking, program_.hooking.flashWindow, false);
+    } catch (...) {
+    }
+}
+
+bool MainForm::isLoading() const {
+    return timeElapsed->text() ==
+           program_.caption(QStringLiteral("020"), QStringLiteral("LOADING..."));
+}
+
+QString MainForm::GetDesktopFolder() const { return program_.platform().folders->desktopFolder(); }
+
+QString MainForm::GetWallpaperFolder() const {
+    return program_.platform().folders->wallpaperFolder();
+}
+
+}  // namespace vidora

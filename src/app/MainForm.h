@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace vidora {
+
+class Program;
+class PlayerControl;
+class SkinMovie;
+
+// The video window: the skin movie `player` framing the video area `stage`, with the black
+// cover `logoHide` above the video while nothing plays. The transport controls under the skin
+// are real widgets: their enabled state and captions are the program's state.
+class MainForm : public QWidget {
+    Q_OBJECT
+public:
+    // Creating the main window shows the splash.
+    explicit MainForm(Program& program);
+    ~MainForm() override;
+
+    // Start-up. Returns false when another instance runs and this one must end.
+    bool Form_Load(const QString& commandLine);
+    // Shutdown; sets `cancel` to 1 to refuse (while a disc is loading).
+    void Form_Unload(int& cancel);
+
+    void StartHook();
+    void StopHook();
+
+    // Settings and player options.
+    void LoadConfigurations();
+    void SaveOptions();
+    void ApplyLanguage();
+    QString GetDesktopFolder() const;
+    QString GetWallpaperFolder() const;
+
+    // Disc start from a drive root path (the command line, or a restart).
+    void PlayDVD(const QString& driveRoot);
+
+    // Transport.
+    void SetTransportEnabled(bool enabled);
+    void playButton_Click();
+    void pauseButton_Click();
+    void stopButton_Click();
+    void ffButton_Click();
+    void rewindButton_Click();
+    void muteStatus_Click();
+    void volumeSlider_MouseMove(int button, int shift, int x, int y);
+    void FullScreen();
+
+    // Progress, time display and seeking.
+    void movieTimer_Timer();
+    void movieProgress_MouseDown(int button, int shift, int x, int y);
+
+    // Snapshots.
+    void Snapshot();
+
+    // Commands of the main skin.
+    void player_FSCommand(const QString& command, const QString& args);
+
+    // True while the time label shows the loading text of the current language.
+    bool isLoading() const;
+
+    PlayerControl* stage = nullptr;
+    SkinMovie* player = nullptr;
+    QWidget* logoHide;
+    QPushButton* playButton;
+    QPushButton* pauseButton;
+    QPushButton* stopButton;
+    QPushButton* rewindButton;
+    QPushButton* ffButton;
+    QPushButton* muteStatus;
+    QSlider* volumeSlider;
+    QProgressBar* movieProgress;
+    QLabel* timeElapsed;
+    QTimer* movieTimer;
+
+    // Free bytes available on the snapshot folder's drive at the last query that worked.
+    std::uint64_t freeBytesAvailable = 0;
+    // The folder the player stages snapshots in for the clipboard and the wallpaper, as the
+    // player options last named it.
+    QString stagingFolder;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void assembleControlBarMovie();
+    void recoverSettings(bool settingsLoaded, const QString& commandLine);
+    void onPlaybackFailed();
+
+    Program& program_;
+    std::unique_ptr<PlayerControl> stageOwner_;
+    std::unique_ptr<SkinMovie> playerOwner_;
+    bool configOpened_ = false;
+};
+
+}  // namespace vidora

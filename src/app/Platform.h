@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace vidora {
+
+class PlayerControl;
+class SkinMovie;
+class Splash;
+class MessageBoxes;
+class Waits;
+class OpticalDrives;
+class TrayControl;
+class UserFolders;
+class Wallpaper;
+class DiskSpace;
+class InstanceLock;
+
+// Everything the program needs from outside components and the operating system, handed to
+// the program at construction. The real backends are made by makeLinuxPlatform(); tests hand
+// in fakes.
+struct Platform {
+    QString appDir;  // the executable folder, without a trailing separator
+    std::function<std::unique_ptr<PlayerControl>()> makePlayer;
+    std::function<std::unique_ptr<SkinMovie>(QSize initialSize)> makeSkin;
+    Splash* splash = nullptr;
+    MessageBoxes* messages = nullptr;
+    Waits* waits = nullptr;
+    OpticalDrives* drives = nullptr;
+    TrayControl* tray = nullptr;
+    UserFolders* folders = nullptr;
+    Wallpaper* wallpaper = nullptr;
+    DiskSpace* diskSpace = nullptr;
+    InstanceLock* instanceLock = nullptr;
+    // Ends the process at once, running no close handler.
+    std::function<void(int code)> endProcess;
+};
+
+}  // namespace vidora

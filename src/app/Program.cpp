@@ -1,0 +1,43 @@
+#include "app/Program.h"
+
+#include "app/MainForm.h"
+#include "settings/OptionsDialog.h"
+#include "skin/DvdBarForm.h"
+
+namespace vidora {
+
+Program::Program(Platform platform)
+    : platform_(std::move(platform)), language_(platform_.appDir, appSettings) {}
+
+Program::~Program() {
+    // The windows go before the state they refer to.
+    options_.reset();
+    bar_.reset();
+    mainForm_.reset();
+}
+
+bool Program::start(const QString& commandLine) {
+    mainForm_ = std::make_unique<MainForm>(*this);
+    if (!mainForm_->Form_Load(commandLine)) return false;
+    mainForm_->show();
+    return true;
+}
+
+QString Program::caption(const QString& key, const QString& englishDefault) const {
+    return language_.SetCaptionfromINI(key, englishDefault);
+}
+
+dvdBarForm& Program::bar() {
+    if (!bar_) {
+        bar_ = std::make_unique<dvdBarForm>(*this);
+        bar_->Form_Load();
+    }
+    return *bar_;
+}
+
+OptionsDialog& Program::options() {
+    if (!options_) options_ = std::make_unique<OptionsDialog>(*this);
+    return *options_;
+}
+
+}  // namespace vidora

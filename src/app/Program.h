@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/Platform.h"
+#include "drives/DriveState.h"
+#include "lang/LanguageReader.h"
+#include "settings/AppSettings.h"
+#include "skin/Hooking.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace vidora {
+
+class MainForm;
+class dvdBarForm;
+class OptionsDialog;
+
+// The composition root: owns the platform services, the state the windows share and the
+// windows themselves. One per process; every test makes a fresh one.
+class Program {
+public:
+    explicit Program(Platform platform);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Creates the main window (which shows the splash) and runs its start-up with the command
+    // line; shows the main window afterwards. Returns false when the program must end now
+    // (another instance is running).
+    bool start(const QString& commandLine);
+
+    Platform& platform() { return platform_; }
+    const QString& appDir() const { return platform_.appDir; }
+
+    // The translated text of a key from the active language pack, or the English default.
+    QString caption(const QString& key, const QString& englishDefault) const;
+    const LanguageReader& language() const { return language_; }
+
+    MainForm& mainForm() { return *mainForm_; }
+    bool mainFormExists() const { return mainForm_ != nullptr; }
+    // The control bar loads on its first use.
+    dvdBarForm& bar();
+    bool barLoaded() const { return bar_ != nullptr; }
+    // The options dialog (owner of the menus) is created hidden on its first use.
+    OptionsDialog& options();
+    OptionsDialog* optionsIfLoaded() { return options_.get(); }
+
+    AppSettings appSettings;
+    QStringList playerOptions;
+    DriveState drives;
+    HookingState hooking;
+
+private:
+    Platform platform_;
+    LanguageReader language_;
+    std::unique_ptr<MainForm> mainForm_;
+    std::unique_ptr<dvdBarForm> bar_;
+    std::unique_ptr<OptionsDialog> options_;
+};
+
+}  // namespace vidora

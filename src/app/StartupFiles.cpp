@@ -1,0 +1,39 @@
+#include "app/StartupFiles.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace vidora {
+
+namespace {
+
+constexpr qint64 kHeaderLeadIn = 8;
+constexpr qint64 kHeaderBytes = 100;
+constexpr qint64 kBodyLeadIn = 10;
+
+QByteArray readPiece(const QString& file, qint64 skip, qint64 take) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw std::runtime_error("Cannot read " + file.toStdString() + ": " +
+                                 in.errorString().toStdString());
+    const QByteArray all = in.readAll();
+    if (all.size() < skip || (take >= 0 && all.size() < skip + take))
+        throw std::runtime_error(file.toStdString() + " is too short to be a skin piece.");
+    return take >= 0 ? all.mid(skip, take) : all.mid(skip);
+}
+
+}  // namespace
+
+void assembleSkinPieces(const QString& headerFile, const QString& bodyFile,
+                        const QString& movieFile) {
+    const QByteArray movie = readPiece(headerFile, kHeaderLeadIn, kHeaderBytes) +
+                             readPiece(bodyFile, kBodyLeadIn, -1);
+    QFile out(movieFile);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(movie) != movie.size() ||
+        !out.flush())
+        throw std::runtime_error("Cannot write " + movieFile.toStdString() + ": " +
+                                 out.errorString().toStdString());
+}
+
+}  // namespace vidora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace vidora {
+
+// What a path given to the program names, as far as discs go.
+enum class DiscPathKind { None, ImageFile, DvdFolder, BlockDevice };
+
+DiscPathKind classifyDiscPath(const QString& path);
+
+// The label of a disc image (its volume label) or DVD folder (the folder's name; for a
+// VIDEO_TS folder, its parent's name); none when the image cannot be read.
+std::optional<QString> discImageLabel(const QString& path);
+
+// Turns a command-line text into the drive root it names: a file:// URI becomes its path; the
+// mount point of a disc becomes its device + "/"; a device path becomes itself + "/"; a disc
+// image or DVD folder becomes its clean absolute path + "/" and is added to `discImages` once.
+// Anything else is returned unchanged (and so matches no drive).
+QString resolveDriveRoot(const QString& text, QStringList& discImages);
+
+}  // namespace vidora

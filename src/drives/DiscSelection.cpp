@@ -1,0 +1,119 @@
+// The drive menu and the disc start: building the drive items, choosing one, and starting a
+// disc from a drive root path.
+#include "app/MainForm.h"
+#include "app/Program.h"
+#include "drives/DiscImages.h"
+#include "drives/DriveEnumerator.h"
+#include "drives/DrivesLog.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Waits.h"
+#include "platform/player/PlayerControl.h"
+#include "platform/skinhost/SkinMovie.h"
+#include "settings/OptionsDialog.h"
+#include "skin/DvdBarForm.h"
+
+#include <QFileDialog>
+
+#include <exception>
+
+namespace vidora {
+
+namespace {
+constexpr int kWaitMs = 500;
+constexpr int kPlaylistReplace = 2;
+}  // namespace
+
+void OptionsDialog::fileMenu_Click() {
+    QStringList& labels = program_.drives.dvdLabels;
+    const int found = EnumerateDvdDrives(program_, labels);
+    if (found == 0) return;
+    dvdsList.first()->setText(labels.first());
+    for (int i = 1; i < labels.size(); ++i) addDriveItem()->setText(labels.at(i));
+}
+
+void OptionsDialog::dvdsList_Click(int index) {
+    MainForm& main = program_.mainForm();
+    // Playback uses the settings as they are on disk now.
+    main.LoadConfigurations();
+    main.SaveOptions();
+    if (dvdsList.first()->text() ==
+        program_.caption(QStringLiteral("05"), QStringLiteral("<No DVD drives were found>")))
+        return;
+    const QString insertText =
+        program_.caption(QStringLiteral("06"), QStringLiteral("<Please insert a DVD>"));
+    if (index < 0 || index >= dvdsList.size() || index >= program_.drives.dvdDrives.size()) return;
+    program_.drives.currentDrive = program_.drives.dvdDrives.at(index);
+
+    const QString caption = dvdsList.at(index)->text();
+    program_.bar().gui->setVariable(QStringLiteral("_level0.main.sound.dvdName.text"), caption);
+    const qsizetype lastParen = caption.lastIndexOf(QStringLiteral(" ("));
+    main.player->setVariable(QStringLiteral("_root.filename"),
+                             lastParen >= 0 ? caption.left(lastParen) : caption);
+    // The drive held no readable disc when the menu was built.
+    if (caption.startsWith(insertText)) return;
+
+    Waits& waits = *program_.platform().waits;
+    try {
+        main.stopButton_Click();
+        main.stage->playlistClear();
+        main.logoHide->show();
+        waits.sleep(kWaitMs);
+        main.timeElapsed->setText(
+            program_.caption(QStringLiteral("020"), QStringLiteral("LOADING...")));
+        main.stage->addTarget(QStringLiteral("dvd://") + program_.drives.currentDrive,
+                              program_.playerOptions, kPlaylistReplace, 0);
+        waits.sleep(kWaitMs);
+        main.playButton_Click();
+    } catch (const std::exception& error) {
+        qCInfo(lcDrives) << "The disc did not start:" << error.what();
+        main.timeElapsed->setText(QString());
+        program_.platform().messages->show(
+            program_.caption(QStringLiteral("07"), QStringLiteral("Please insert a valid DVD.")),
+            QStringLiteral("Vidora"), MessageIcon::Error, MessageButtons::Ok);
+    }
+}
+
+void OptionsDialog::openImageCommand_Click() {
+    // A disc image file, or a DVD-Video folder (one holding VIDEO_TS, or VIDEO_TS itself).
+    QFileDialog dialog(nullptr, openImageCommand->text().remove(QLatin1Char('&')).remove(
+                                    QStringLiteral("...")));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("DVD images and folders (*.iso *.img *.udf VIDEO_TS)"),
+                           QStringLiteral("All files (*)")});
+    dialog.setOption(QFileDialog::DontResolveSymlinks);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString chosen = dialog.selectedFiles().first();
+    if (classifyDiscPath(chosen) == DiscPathKind::None) {
+        // A file inside VIDEO_TS names its disc folder.
+        const QFileInfo info(chosen);
+        if (info.isFile() && classifyDiscPath(info.absolutePath()) == DiscPathKind::DvdFolder)
+            chosen = info.absolutePath();
+    }
+    program_.mainForm().PlayDVD(chosen);
+}
+
+void MainForm::PlayDVD(const QString& driveRoot) {
+    if (driveRoot.isEmpty()) return;
+    const QString root = resolveDriveRoot(driveRoot, program_.drives.discImages);
+    OptionsDialog& options = program_.options();
+    options.fileMenu_Click();
+    const QStringList& drives = program_.drives.dvdDrives;
+    for (int i = 0; i < drives.size(); ++i) {
+        if (root == drives.at(i) + QLatin1Char('/')) {
+            options.dvdsList_Click(i);
+            return;
+        }
+    }
+}
+
+void MainForm::onPlaybackFailed() {
+    // The engine gave up on a disc after its start had returned: leave the loading state and
+    // say so once, as a failed start does.
+    if (!isLoading()) return;
+    timeElapsed->setText(QString());
+    program_.platform().messages->show(
+        program_.caption(QStringLiteral("07"), QStringLiteral("Please insert a valid DVD.")),
+        QStringLiteral("Vidora"), MessageIcon::Error, MessageButtons::Ok);
+}
+
+}  // namespace vidora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace vidora {
+
+class OpticalDrives;
+class Program;
+
+// One entry of the drive list: a designator and its menu caption.
+struct DriveEntry {
+    QString designator;
+    QString caption;  // label + " (" + designator + ")"
+};
+
+// The drive list: the optical drives in their order, then the disc images and DVD folders
+// opened during this run. An unreadable disc is captioned with `insertText`.
+std::vector<DriveEntry> listDrives(OpticalDrives& drives, const QStringList& discImages,
+                                   const QString& insertText);
+
+// Rebuilds `labels` and, when a drive was found, the drive list of the program; trims the
+// drive menu to its first item, which reads "<No DVD drives were found>" when none was found.
+// Returns the number of drives found.
+int EnumerateDvdDrives(Program& program, QStringList& labels);
+
+}  // namespace vidora

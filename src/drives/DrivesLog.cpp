@@ -1,0 +1,7 @@
+#include "drives/DrivesLog.h"
+
+namespace vidora {
+
+Q_LOGGING_CATEGORY(lcDrives, "vidora.drives")
+
+}  // namespace vidora

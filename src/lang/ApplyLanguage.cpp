@@ -1,0 +1,28 @@
+// Pushes the translated captions into the menus and dialogs.
+#include "app/MainForm.h"
+#include "app/Program.h"
+#include "settings/OptionsDialog.h"
+
+namespace vidora {
+
+void MainForm::ApplyLanguage() {
+    auto text = [this](const char* key, const char* english) {
+        return program_.caption(QLatin1String(key), QLatin1String(english));
+    };
+    OptionsDialog& options = program_.options();
+    options.okCaption = text("03", "&OK");
+    options.cancelCaption = text("04", "&Cancel");
+    options.fileMenu->setTitle(text("10", "&File"));
+    options.openMenu->setTitle(text("11", "&Open"));
+    options.exitCommand->setText(text("12", "E&xit"));
+    options.editMenu->setTitle(text("20", "&Edit"));
+    options.toolsMenu->setTitle(text("30", "&Tools"));
+    options.optionsMenuCommand->setText(text("31", "&Options"));
+    options.helpMenu->setTitle(text("40", "&Help"));
+    options.howToUseMenu->setText(text("41", "&How To Use?"));
+    options.aboutMenu->setText(text("43", "&About"));
+    options.openImageCommand->setText(text("060", "Open disc image..."));
+    options.setWindowTitle(text("70", "Options"));
+}
+
+}  // namespace vidora

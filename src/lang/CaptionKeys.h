@@ -1,0 +1,103 @@
+#pragma once
+
+namespace vidora {
+
+// A translatable text: its key in the language pack and the English text shown when the pack
+// has no entry for it. Call sites hand both over together, e.g. tr(keys::kLoading).
+struct Caption {
+    const char* key;
+    const char* english;
+};
+
+// Every translatable text of the program. Keys are compared as text: "03" is not "3".
+namespace keys {
+
+// Buttons
+inline constexpr Caption kOk{"03", "&OK"};
+inline constexpr Caption kCancel{"04", "&Cancel"};
+
+// Drives and discs
+inline constexpr Caption kNoDvdDrives{"05", "<No DVD drives were found>"};
+inline constexpr Caption kInsertDvd{"06", "<Please insert a DVD>"};
+inline constexpr Caption kInsertValidDvd{"07", "Please insert a valid DVD."};
+
+// Settings file recreated at start-up (two lines of one message)
+inline constexpr Caption kNoConfigFile{"08", "No configuration file was found."};
+inline constexpr Caption kConfigRecreated{"09", "A new one was created with the defaults."};
+
+// Menus
+inline constexpr Caption kFileMenu{"10", "&File"};
+inline constexpr Caption kOpenMenu{"11", "&Open"};
+inline constexpr Caption kExitCommand{"12", "E&xit"};
+inline constexpr Caption kEditMenu{"20", "&Edit"};
+inline constexpr Caption kToolsMenu{"30", "&Tools"};
+inline constexpr Caption kOptionsMenuCommand{"31", "&Options"};
+inline constexpr Caption kHelpMenu{"40", "&Help"};
+inline constexpr Caption kHowToUseMenu{"41", "&How To Use?"};
+inline constexpr Caption kAboutMenu{"43", "&About"};
+inline constexpr Caption kOpenDiscImageMenu{"060", "Open disc image..."};
+
+// About window
+inline constexpr Caption kAboutCaption{"51", "About"};
+inline constexpr Caption kVersion{"52", "Version"};
+inline constexpr Caption kDescription{
+    "53",
+    "Use this easy-to-use application to easily and effectively extract or capture images from "
+    "your favorite DVD-Video discs. You can extract one image while playing your favorite movie "
+    "ad also you can extract a portion of the DVD-Video."};
+
+// Options dialog
+inline constexpr Caption kOptionsCaption{"70", "Options"};
+inline constexpr Caption kLanguageFrame{"71", "Language"};
+inline constexpr Caption kSelectLanguage{"72", "Select Language:"};
+
+// Message box titles
+inline constexpr Caption kErrorTitle{"010", "Error"};
+inline constexpr Caption kWarningTitle{"013", "Warning"};
+
+// Messages and texts written into the skins
+inline constexpr Caption kHelpFileMissing{"019", "Can't find the help file."};
+inline constexpr Caption kLoading{"020", "LOADING..."};
+inline constexpr Caption kVolume{"032", "Volume"};
+inline constexpr Caption kAlreadyRunning{"034", "The application is already running."};
+inline constexpr Caption kInsufficientDiskSpace{"036", "Insufficient disk space."};
+inline constexpr Caption kRestartQuestion{
+    "037", "The changes you have made require restarting the video. Do you want to restart?"};
+
+// The whole table, in key order of the packs.
+inline constexpr Caption kAll[] = {
+    kOk,
+    kCancel,
+    kNoDvdDrives,
+    kInsertDvd,
+    kInsertValidDvd,
+    kNoConfigFile,
+    kConfigRecreated,
+    kFileMenu,
+    kOpenMenu,
+    kExitCommand,
+    kEditMenu,
+    kToolsMenu,
+    kOptionsMenuCommand,
+    kHelpMenu,
+    kHowToUseMenu,
+    kAboutMenu,
+    kAboutCaption,
+    kVersion,
+    kDescription,
+    kOptionsCaption,
+    kLanguageFrame,
+    kSelectLanguage,
+    kErrorTitle,
+    kWarningTitle,
+    kHelpFileMissing,
+    kLoading,
+    kVolume,
+    kAlreadyRunning,
+    kInsufficientDiskSpace,
+    kRestartQuestion,
+    kOpenDiscImageMenu,
+};
+
+}  // namespace keys
+}  // namespace vidora

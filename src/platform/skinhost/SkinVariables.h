@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QQmlPropertyMap>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+namespace vidora {
+
+// The movie's variables as its QML sees them: one property map keyed by the full variable
+// name. Writes are held back and reach the map together, at most once per displayed frame, so
+// that the scene re-renders at most once a frame however often the program writes; a write of
+// the value already there reaches it not at all.
+class SkinVariables final : public QObject {
+    Q_OBJECT
+public:
+    // `frameIntervalMs` answers the display's current frame interval in milliseconds.
+    explicit SkinVariables(std::function<int()> frameIntervalMs, QObject* parent = nullptr);
+
+    QQmlPropertyMap* map() { return &map_; }
+
+    // Answers false, and schedules nothing, when `name` already holds `value`.
+    bool set(const QString& name, const QString& value);
+    // The last value written under `name` (held back or not), or an empty text.
+    QString value(const QString& name) const;
+
+    // Puts every held-back value into the map now.
+    void flush();
+
+private:
+    QQmlPropertyMap map_;
+    QHash<QString, QString> pending_;
+    QTimer frameTimer_;
+    QElapsedTimer sinceFlush_;
+    std::function<int()> frameIntervalMs_;
+};
+
+}  // namespace vidora

@@ -1,0 +1,59 @@
+#include "playback/PlayerOptions.h"
+
+#include "settings/AppSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vidora {
+
+QStringList buildPlayerOptions(const AppSettings& settings, const QString& tempFolder,
+                               const QString& wallpaperFolder) {
+    const QString snapshotPath = QStringLiteral("snapshot-path=");
+    QString stagingEntry;
+    switch (settings.snapshotTarget) {
+        case 0:
+            stagingEntry = snapshotPath + settings.snapshotPath;
+            break;
+        case 1:
+            stagingEntry = snapshotPath + tempFolder;
+            break;
+        case 2:
+            stagingEntry = snapshotPath + wallpaperFolder;
+            break;
+        default:
+            break;  // an unknown target leaves the entry empty; the list keeps its ten entries
+    }
+    // Entries 0/1 and 2/4 set the same option twice: the player applies the later one.
+    return {
+        QStringLiteral("overlay"),
+        settings.useOverlay != 0 ? QStringLiteral("overlay") : QStringLiteral("no-overlay"),
+        snapshotPath + settings.snapshotPath,
+        settings.disableScreenSaver == 1 ? QStringLiteral("disable-screensaver")
+                                         : QStringLiteral("no-disable-screensaver"),
+        stagingEntry,
+        QStringLiteral("no-osd"),
+        QStringLiteral("no-snapshot-preview"),
+        QStringLiteral("snapshot-sequential"),
+        QStringLiteral("snapshot-prefix=IMG_"),
+        QStringLiteral("snapshot-format=jpg"),
+    };
+}
+
+void deleteStagedSnapshots(const QString& folder) {
+    // QDir("") would be the current folder, whose files are none of ours.
+    if (folder.isEmpty()) return;
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("IMG_*.jpg")},
+                               QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
+    for (const QString& name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (QFile::remove(path)) continue;
+        const QFileInfo left(path);
+        if (!left.exists() && !left.isSymLink()) continue;  // gone meanwhile: nothing to delete
+        throw SnapshotDeleteError("cannot delete the staged snapshot " + path.toStdString());
+    }
+}
+
+}  // namespace vidora

@@ -1,0 +1,53 @@
+// The progress timer, the time display and the seek on the progress bar.
+#include "app/MainForm.h"
+#include "app/Program.h"
+#include "platform/player/PlayerControl.h"
+#include "platform/skinhost/SkinMovie.h"
+#include "playback/FormatTime.h"
+#include "skin/DvdBarForm.h"
+
+namespace vidora {
+
+namespace {
+const QString kTimeVariable = QStringLiteral("_level0.main.sound.timeElapsed1.text");
+const QString kKnobVariable = QStringLiteral("_root.KnobPosition");
+}  // namespace
+
+void MainForm::movieTimer_Timer() {
+    // Every failure ends the tick quietly; the next tick starts afresh.
+    try {
+        const float position = stage->position();
+        const bool playing = stage->playing();
+        if (position < 0 && !playing) {
+            // Idle: reset once after playback, and keep the video covered.
+            if (playButton->isEnabled()) {
+                SetTransportEnabled(false);
+                movieProgress->setValue(0);
+                timeElapsed->setText(QString());
+                if (program_.barLoaded()) program_.bar().gui->setVariable(kTimeVariable, QString());
+            }
+            if (logoHide->isHidden()) logoHide->show();
+        } else if (stage->playing()) {
+            timeElapsed->setText(FormatTime(stage->time()) + QLatin1Char('/') +
+                                 FormatTime(stage->length()));
+            if (program_.barLoaded()) program_.bar().gui->setVariable(kTimeVariable, timeElapsed->text());
+            player->setVariable(kKnobVariable, knobPositionText(stage->position()));
+            if (!logoHide->isHidden()) logoHide->hide();
+            if (!playButton->isEnabled()) SetTransportEnabled(true);
+        }
+        // Otherwise paused, or a disc still opening: nothing changes.
+    } catch (...) {
+    }
+}
+
+void MainForm::movieProgress_MouseDown(int button, int /*shift*/, int x, int /*y*/) {
+    try {
+        if (button != 1 || stage->playlistCount() <= 0) return;
+        // The press offset as a fraction of the bar's width (both in pixels here).
+        const float width = static_cast<float>(movieProgress->width());
+        if (width > 0) stage->setPosition(static_cast<float>(x) / width);
+    } catch (...) {
+    }
+}
+
+}  // namespace vidora

@@ -1,0 +1,84 @@
+// The transport commands of the main window: play, pause, stop, fast forward, rewind, mute,
+// volume and full screen.
+#include "app/MainForm.h"
+#include "app/Program.h"
+#include "platform/Waits.h"
+#include "platform/player/PlayerControl.h"
+#include "settings/OptionsDialog.h"
+
+namespace vidora {
+
+namespace {
+constexpr int kWaitMs = 500;
+constexpr int kFullScreenKey = 102;  // "f"
+const QString kMuted = QStringLiteral("V");
+const QString kSoundOn = QStringLiteral("U");
+}  // namespace
+
+void MainForm::SetTransportEnabled(bool enabled) {
+    if (OptionsDialog* options = program_.optionsIfLoaded()) options->editMenu->setEnabled(enabled);
+    playButton->setEnabled(enabled);
+    stopButton->setEnabled(enabled);
+    pauseButton->setEnabled(enabled);
+    rewindButton->setEnabled(enabled);
+    ffButton->setEnabled(enabled);
+}
+
+void MainForm::playButton_Click() {
+    if (stage->playlistCount() <= 0 || stage->playing()) return;
+    // The buttons are disabled on the first start after idle: show the loading text.
+    if (!playButton->isEnabled())
+        timeElapsed->setText(program_.caption(QStringLiteral("020"), QStringLiteral("LOADING...")));
+    stage->play();
+    program_.platform().waits->sleep(kWaitMs);
+}
+
+void MainForm::pauseButton_Click() {
+    if (stage->position() >= 0 && stage->playing()) stage->pause();
+}
+
+void MainForm::stopButton_Click() {
+    // A disc that is still opening is not stopped.
+    if (isLoading()) return;
+    movieProgress->setValue(0);
+    timeElapsed->setText(QString());
+    if (stage->position() >= 0) {
+        stage->stop();
+        program_.platform().waits->sleep(kWaitMs);
+    }
+}
+
+namespace {
+void shuttleKeepingPause(PlayerControl& stage, int seconds) {
+    if (stage.position() < 0 || stage.playlistCount() <= 0) return;
+    const bool paused = !stage.playing();
+    if (paused) stage.play();
+    stage.shuttle(seconds);
+    if (paused) stage.pause();
+}
+}  // namespace
+
+void MainForm::ffButton_Click() { shuttleKeepingPause(*stage, +5); }
+
+void MainForm::rewindButton_Click() { shuttleKeepingPause(*stage, -5); }
+
+void MainForm::muteStatus_Click() {
+    stage->toggleMute();
+    muteStatus->setText(muteStatus->text() == kSoundOn ? kMuted : kSoundOn);
+}
+
+void MainForm::volumeSlider_MouseMove(int button, int /*shift*/, int /*x*/, int /*y*/) {
+    if (button != 1) return;
+    if (muteStatus->text() == kMuted) {
+        muteStatus_Click();
+        muteStatus->repaint();
+    }
+    stage->setVolume(volumeSlider->value());
+}
+
+void MainForm::FullScreen() {
+    stage->setVariable(QStringLiteral("key-fullscreen"), kFullScreenKey);
+    stage->setVariable(QStringLiteral("key-pressed"), kFullScreenKey);
+}
+
+}  // namespace vidora

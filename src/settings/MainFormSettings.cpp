@@ -1,0 +1,27 @@
+// The main window's side of the settings: loading them and turning them into player options.
+#include "app/MainForm.h"
+#include "app/Program.h"
+#include "platform/UserFolders.h"
+#include "playback/PlayerOptions.h"
+#include "settings/SettingsFile.h"
+
+namespace vidora {
+
+void MainForm::LoadConfigurations() {
+    readSettingsFile(program_.appDir() + QStringLiteral("/Config.cfg"), program_.appSettings,
+                     [this] { configOpened_ = true; });
+}
+
+void MainForm::SaveOptions() {
+    const AppSettings& settings = program_.appSettings;
+    const QString temp = program_.platform().folders->tempFolder();
+    const QString wallpaper = GetWallpaperFolder();
+    program_.playerOptions = buildPlayerOptions(settings, temp, wallpaper);
+    // Snapshots for the clipboard and the wallpaper are only staged: clear old ones.
+    if (settings.snapshotTarget == 1 || settings.snapshotTarget == 2) {
+        stagingFolder = settings.snapshotTarget == 1 ? temp : wallpaper;
+        deleteStagedSnapshots(stagingFolder);
+    }
+}
+
+}  // namespace vidora

@@ -1,0 +1,180 @@
+#include "settings/SettingsFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <limits>
+#include <optional>
+
+namespace vidora {
+
+namespace {
+
+// No line of a sound settings file comes near this (a folder path is at most a few kilobytes);
+// a longer line is garbage, and refusing it keeps a damaged file from exhausting memory.
+constexpr qsizetype kMaxLineBytes = 1 << 20;
+
+enum class LineRead { Line, EndOfFile, TooLong };
+
+// Reads one line ending in CR LF, LF or a lone CR (a last line may end without one). A failing
+// read counts as the end of the file, which fails the load.
+LineRead readLine(QIODevice& in, QByteArray& line) {
+    line.clear();
+    bool any = false;
+    char c = 0;
+    while (in.getChar(&c)) {
+        any = true;
+        if (c == '\n') return LineRead::Line;
+        if (c == '\r') {
+            char next = 0;
+            if (in.peek(&next, 1) == 1 && next == '\n') in.getChar(&next);
+            return LineRead::Line;
+        }
+        if (line.size() >= kMaxLineBytes) return LineRead::TooLong;
+        line.append(c);
+    }
+    return any ? LineRead::Line : LineRead::EndOfFile;
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// A whole number with blanks around it, within the 16-bit signed range. Anything else (an
+// empty line, letters, a fraction) is not a number: the load fails, so that start-up replaces
+// the damaged file with the defaults instead of running on a made-up value.
+std::optional<std::int16_t> parseInteger(const QByteArray& line) {
+    qsizetype pos = 0;
+    qsizetype end = line.size();
+    while (pos < end && isBlank(line[pos])) ++pos;
+    while (end > pos && isBlank(line[end - 1])) --end;
+    bool negative = false;
+    if (pos < end && (line[pos] == '-' || line[pos] == '+')) {
+        negative = line[pos] == '-';
+        ++pos;
+    }
+    if (pos == end) return std::nullopt;
+    constexpr long kLimit = 1L + std::numeric_limits<std::int16_t>::max();
+    long value = 0;
+    for (; pos < end; ++pos) {
+        const char c = line[pos];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > kLimit) return std::nullopt;  // stops long digit runs from overflowing
+    }
+    if (negative) value = -value;
+    if (value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+class FieldReader {
+public:
+    explicit FieldReader(QFile& file) : file_(file) {}
+
+    QByteArray nextLine(const char* field) {
+        QByteArray line;
+        switch (readLine(file_, line)) {
+            case LineRead::Line:
+                break;
+            case LineRead::EndOfFile:
+                throw SettingsLoadError(std::string("settings file ends before ") + field);
+            case LineRead::TooLong:
+                throw SettingsLoadError(std::string("settings file line too long: ") + field);
+        }
+        if (first_) {
+            first_ = false;
+            if (line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);  // an editor's UTF-8 mark
+        }
+        return line;
+    }
+
+    // The rest of the line after leading blanks; commas and quotes belong to the value.
+    QString text(const char* field) {
+        const QByteArray line = nextLine(field);
+        qsizetype pos = 0;
+        while (pos < line.size() && isBlank(line[pos])) ++pos;
+        return QString::fromUtf8(line.constData() + pos, line.size() - pos);
+    }
+
+    std::int16_t integer(const char* field) {
+        const std::optional<std::int16_t> value = parseInteger(nextLine(field));
+        if (!value)
+            throw SettingsLoadError(std::string("settings file: no valid number for ") + field);
+        return *value;
+    }
+
+private:
+    QFile& file_;
+    bool first_ = true;
+};
+
+void appendLine(QByteArray& out, const QString& text) {
+    out += text.toUtf8();
+    out += "\r\n";
+}
+
+void appendLine(QByteArray& out, std::int16_t value) {
+    if (value >= 0) out += ' ';
+    out += QByteArray::number(value);
+    out += " \r\n";
+}
+
+}  // namespace
+
+void readSettingsFile(const QString& file, AppSettings& settings,
+                      const std::function<void()>& reportOpened) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        throw SettingsLoadError("cannot open the settings file: " + in.errorString().toStdString());
+    }
+    if (reportOpened) reportOpened();
+
+    FieldReader read(in);
+    settings.languageFile = read.text("languageFile");
+    settings.snapshotPath = read.text("snapshotPath");
+    settings.useOverlay = read.integer("useOverlay");
+    settings.disableScreenSaver = read.integer("disableScreenSaver");
+    settings.snapshotTarget = read.integer("snapshotTarget");
+    settings.wallpaperType = read.integer("wallpaperType");
+    settings.autoPlay = read.integer("autoPlay");
+}
+
+QByteArray formatSettings(const AppSettings& settings) {
+    // A line break inside a text would shift every later field and make the file unreadable,
+    // so such a value is refused rather than written.
+    for (const QString* text : {&settings.languageFile, &settings.snapshotPath}) {
+        if (text->contains(QLatin1Char('\n')) || text->contains(QLatin1Char('\r'))) {
+            throw SettingsWriteError("a text setting holds a line break: " + text->toStdString());
+        }
+    }
+    QByteArray out;
+    appendLine(out, settings.languageFile);
+    appendLine(out, settings.snapshotPath);
+    appendLine(out, settings.useOverlay);
+    appendLine(out, settings.disableScreenSaver);
+    appendLine(out, settings.snapshotTarget);
+    appendLine(out, settings.wallpaperType);
+    appendLine(out, settings.autoPlay);
+    return out;
+}
+
+void writeSettingsFile(const QString& file, const AppSettings& settings) {
+    const QByteArray content = formatSettings(settings);
+    // The new content goes to a file beside the old one and is renamed over it only when every
+    // byte was written. Unbuffered, so that a short write (a full disk) shows in write()'s
+    // answer: a failed flush of buffered data does not stop commit() from renaming.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        throw SettingsWriteError("cannot create the settings file: " +
+                                 out.errorString().toStdString());
+    }
+    if (out.write(content) != content.size() || !out.flush() || !out.commit()) {
+        throw SettingsWriteError("cannot write the settings file: " +
+                                 out.errorString().toStdString());
+    }
+}
+
+}  // namespace vidora

@@ -1,0 +1,125 @@
+#include "skin/DvdBarForm.h"
+
+#include "app/MainForm.h"
+#include "app/Program.h"
+#include "platform/TrayControl.h"
+#include "platform/UserFolders.h"
+#include "platform/skinhost/SkinMovie.h"
+#include "skin/Hooking.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace vidora {
+
+namespace {
+constexpr QSize kClientSize{485, 301};
+constexpr QSize kGuiSize{486, 300};
+constexpr int kBottomGap = 30;
+}  // namespace
+
+dvdBarForm::dvdBarForm(Program& program) : program_(program) {
+    setWindowTitle(QStringLiteral("Vidora"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(kClientSize);
+    guiOwner_ = program_.platform().makeSkin(kGuiSize);
+    gui = guiOwner_.get();
+    gui->widget()->setParent(this);
+    gui->widget()->setObjectName(QStringLiteral("gui"));
+    gui->widget()->setGeometry(QRect(QPoint(0, 0), kGuiSize));
+    connect(gui, &SkinMovie::fsCommand, this, &dvdBarForm::gui_FSCommand);
+}
+
+dvdBarForm::~dvdBarForm() = default;
+
+void dvdBarForm::Form_Load() {
+    StartHook();
+    gui->setMovie(program_.platform().folders->tempFolder() + QStringLiteral("/~vidora.tmp"));
+    // Placed from the full screen size, not the work area.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.x() + (screen.width() - width()) / 2,
+         screen.y() + screen.height() - height() - kBottomGap);
+    writeVolumeText();
+    doorOpen = false;
+}
+
+void dvdBarForm::writeVolumeText() {
+    gui->setVariable(QStringLiteral("_level0.main.sound.volumeText1.text"),
+                     program_.caption(QStringLiteral("032"), QStringLiteral("Volume")) +
+                         QLatin1Char(' ') +
+                         QString::number(program_.mainForm().volumeSlider->value()));
+}
+
+void dvdBarForm::StartHook() {
+    try {
+        program_.hooking.flashWindow = findFlashWindow(this);
+        HookGuiWindow(program_.hooking, program_.hooking.flashWindow, true);
+    } catch (...) {
+    }
+}
+
+void dvdBarForm::StopHook() {
+    try {
+        program_.hooking.flashWindow = findFlashWindow(this);
+        HookGuiWindow(program_.hooking, program_.hooking.flashWindow, false);
+    } catch (...) {
+    }
+}
+
+void dvdBarForm::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    Form_Paint();
+}
+
+void dvdBarForm::Form_Paint() {
+    MainForm& main = program_.mainForm();
+    if (!main.isVisible()) main.show();
+}
+
+void dvdBarForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) Form_Resize();
+}
+
+void dvdBarForm::Form_Resize() {
+    // Restoring the bar from the taskbar brings the hidden video window back with it.
+    MainForm& main = program_.mainForm();
+    if (!(windowState() & Qt::WindowMinimized) && !main.isVisible()) main.show();
+}
+
+void dvdBarForm::closeEvent(QCloseEvent* event) {
+    // The main window's shutdown asks for the bar to close again: that nested request has no
+    // further effect.
+    if (unloading_) {
+        event->accept();
+        return;
+    }
+    unloading_ = true;
+    Form_Unload();
+    event->accept();
+    unloading_ = false;
+}
+
+void dvdBarForm::Form_Unload() {
+    int cancel = 0;  // the bar's own closing is never cancelled
+    program_.mainForm().Form_Unload(cancel);
+    StopHook();
+}
+
+void dvdBarForm::SetDoorState(const QString& drive, bool open) {
+    program_.platform().tray->setDoorState(drive, open);
+}
+
+void dvdBarForm::Eject(const QString& drive) { SetDoorState(drive, true); }
+
+void dvdBarForm::CloseDoor(const QString& drive) { SetDoorState(drive, false); }
+
+void DragWindow(QWidget* window) {
+    if (window == nullptr) return;
+    if (QWindow* handle = window->windowHandle()) handle->startSystemMove();
+}
+
+}  // namespace vidora

@@ -1,0 +1,183 @@
+#include "fakes/ProgramHarness.h"
+#include "settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace vidora::test {
+namespace {
+
+AppSettings defaultsAsWritten(const ProgramHarness& h) {
+    AppSettings written;
+    written.languageFile = QStringLiteral("English.ini");
+    written.snapshotPath = h.desktopDir.path();
+    written.useOverlay = 1;
+    written.disableScreenSaver = 0;
+    written.snapshotTarget = 1;  // the file says clipboard; memory says file
+    written.wallpaperType = 0;
+    written.autoPlay = 0;
+    return written;
+}
+
+TEST(Startup, WithoutASettingsFileWritesTheDefaultsAndSaysSoBetweenSplashAndBar) {
+    ProgramHarness h;
+    bool barShownDuringMessage = true;
+    bool splashUpDuringMessage = true;
+    h.messages.whileShown = [&] {
+        barShownDuringMessage = h.bar().isVisible();
+        splashUpDuringMessage = h.splash.visible;
+    };
+    ASSERT_TRUE(h.start());
+
+    EXPECT_EQ(h.readConfig(), formatSettings(defaultsAsWritten(h)));
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].text,
+              QStringLiteral("No configuration file was found.\rA new one was created with the defaults."));
+    EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Vidora"));
+    EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Information);
+    EXPECT_FALSE(barShownDuringMessage);
+    EXPECT_FALSE(splashUpDuringMessage);
+    EXPECT_TRUE(h.bar().isVisible());
+
+    AppSettings inMemory = defaultsAsWritten(h);
+    inMemory.snapshotTarget = 0;
+    EXPECT_EQ(h.program->appSettings, inMemory);
+    // Idle: nothing was handed to the player, the transport is off, the video is covered.
+    EXPECT_TRUE(h.player->calls.filter(QStringLiteral("addTarget")).isEmpty());
+    EXPECT_FALSE(h.main().playButton->isEnabled());
+    EXPECT_FALSE(h.main().logoHide->isHidden());
+    EXPECT_EQ(h.playerSkin->variable(QStringLiteral("_root.filename")), QStringLiteral("Vidora"));
+    EXPECT_EQ(h.instanceLock.created, QStringList{QStringLiteral("Reelcraft.wsVidora")});
+}
+
+TEST(Startup, ASecondInstanceShowsOnlyTheWarning) {
+    ProgramHarness h;
+    h.instanceLock.otherRunning = true;
+    EXPECT_FALSE(h.start());
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("The application is already running."));
+    EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_FALSE(h.splash.visible);
+    EXPECT_TRUE(h.instanceLock.created.isEmpty());
+    EXPECT_TRUE(h.playerSkin->movie().isEmpty());
+    EXPECT_FALSE(QFile::exists(h.configPath()));
+    EXPECT_FALSE(h.program->barLoaded());
+}
+
+TEST(Startup, ALoadedFileIsPatchedInMemoryOnly) {
+    ProgramHarness h;
+    AppSettings stored = h.validSettings();
+    stored.languageFile = QStringLiteral("   ");
+    stored.snapshotPath = QString();
+    stored.wallpaperType = 2;
+    h.writeConfig(stored);
+    const QByteArray before = h.readConfig();
+    ASSERT_TRUE(h.start());
+
+    EXPECT_TRUE(h.messages.shown.empty());
+    EXPECT_EQ(h.program->appSettings.languageFile, QStringLiteral("English.ini"));
+    EXPECT_EQ(h.program->appSettings.snapshotPath, h.desktopDir.path());
+    EXPECT_EQ(h.program->appSettings.wallpaperType, 2);
+    EXPECT_EQ(h.readConfig(), before);
+    EXPECT_EQ(h.program->playerOptions.size(), 10);
+}
+
+TEST(Startup, ABrokenFileIsReplacedWithTheDefaults) {
+    for (const QByteArray& broken :
+         {QByteArray("English.ini\r\n/home\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n"),  // six lines
+          QByteArray("English.ini\r\n/home\r\n 1 \r\n 0 \r\n 99999 \r\n 0 \r\n 0 \r\n"),
+          QByteArray("\xff\x00\x01garbage", 10)}) {
+        ProgramHarness h;
+        h.writeConfig(broken);
+        ASSERT_TRUE(h.start());
+        EXPECT_EQ(h.readConfig(), formatSettings(defaultsAsWritten(h)));
+        EXPECT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_EQ(h.program->appSettings.snapshotTarget, 0);
+    }
+}
+
+TEST(Startup, AFailureAfterTheSettingsLoadedKeepsTheUsersFile) {
+    ProgramHarness h;
+    AppSettings stored = h.validSettings();
+    stored.wallpaperType = 2;
+    stored.autoPlay = 1;
+    h.writeConfig(stored);
+    const QByteArray before = h.readConfig();
+    h.drives.onList = [] { throw std::runtime_error("drive query failed"); };
+    ASSERT_TRUE(h.start(QStringLiteral("/dev/sr0/")));
+
+    EXPECT_EQ(h.readConfig(), before);
+    // The rest of the recovery runs as usual: defaults in memory, the message, the bar.
+    EXPECT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.program->appSettings.wallpaperType, 0);
+    EXPECT_TRUE(h.bar().isVisible());
+}
+
+TEST(Startup, TheControlBarMovieIsAssembledInTemp) {
+    ProgramHarness h;
+    h.writeConfig(h.validSettings());
+    QFile stale(h.tempDir.filePath(QStringLiteral("~vidora.tmp")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray(4096, 'x'));
+    stale.close();
+    ASSERT_TRUE(h.start());
+
+    QFile movie(h.tempDir.filePath(QStringLiteral("~vidora.tmp")));
+    ASSERT_TRUE(movie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(movie.readAll(), QByteArray(100, 'g') + "control bar");
+    EXPECT_EQ(h.guiSkin->movie(), h.tempDir.filePath(QStringLiteral("~vidora.tmp")));
+    EXPECT_EQ(h.playerSkin->movie(), h.appDir.filePath(QStringLiteral("Resources/Player.swf")));
+}
+
+TEST(Startup, MissingSkinFilesStopTheProgram) {
+    for (const char* missing : {"Resources/Player.swf", "Resources/gui.hdr", "Resources/gui.bdy"}) {
+        ProgramHarness h;
+        h.writeConfig(h.validSettings());
+        ASSERT_TRUE(QFile::remove(h.appDir.filePath(QLatin1String(missing))));
+        EXPECT_ANY_THROW(h.start()) << missing;
+    }
+    ProgramHarness h;
+    h.writeConfig(h.validSettings());
+    h.playerStageSize = QSize();
+    EXPECT_ANY_THROW(h.start());
+}
+
+TEST(Startup, TheWindowsSitOneAboveTheOtherCentredAboveTheScreensBottom) {
+    ProgramHarness h;
+    h.writeConfig(h.validSettings());
+    ASSERT_TRUE(h.start());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect main = h.main().frameGeometry();
+    const QRect bar = h.bar().frameGeometry();
+    EXPECT_EQ(main.size(), h.playerStageSize);
+    EXPECT_EQ(h.main().player->widget()->size(), h.playerStageSize);
+    EXPECT_EQ(bar.size(), QSize(485, 301));
+    EXPECT_EQ(main.y() + main.height(), bar.y());
+    EXPECT_EQ(bar.y() + bar.height(), screen.height() - 30);
+    EXPECT_EQ(main.x(), (screen.width() - main.width()) / 2);
+    EXPECT_EQ(bar.x(), (screen.width() - bar.width()) / 2);
+    // The video area and its cover sit at the top left, above the skin.
+    EXPECT_EQ(h.main().stage->widget()->geometry(), QRect(0, 0, 385, 283));
+    EXPECT_EQ(h.main().logoHide->geometry(), QRect(0, 0, 385, 283));
+    EXPECT_EQ(h.main().volumeSlider->value(), 50);
+}
+
+TEST(Startup, TextsComeFromTheChosenLanguagePack) {
+    ProgramHarness h;
+    AppSettings stored = h.validSettings();
+    stored.languageFile = QStringLiteral("German.ini");
+    h.writeConfig(stored);
+    ASSERT_TRUE(h.start());
+    EXPECT_EQ(h.options().fileMenu->title(), h.caption("10", "&File"));
+    EXPECT_NE(h.options().fileMenu->title(), QStringLiteral("&File"));
+    h.guiSkin->raise(QStringLiteral("ID_FS_Ready"));
+    EXPECT_EQ(h.guiSkin->variable(QStringLiteral("_level0.main.sound.volumeText1.text")),
+              h.caption("032", "Volume") + QStringLiteral(" 50"));
+}
+
+}  // namespace
+}  // namespace vidora::test

@@ -1,0 +1,69 @@
+#include "drives/DiscImages.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace vidora {
+namespace {
+
+class DiscPaths : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = QDir(dir.path());
+        root.mkpath(QStringLiteral("My Film/VIDEO_TS"));
+        root.mkpath(QStringLiteral("Holiday/video_ts"));
+        root.mkpath(QStringLiteral("Plain"));
+        QFile image(root.filePath(QStringLiteral("disc.ISO")));
+        ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+        QFile text(root.filePath(QStringLiteral("notes.txt")));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    }
+    QString path(const char* relative) const { return root.filePath(QLatin1String(relative)); }
+
+    QTemporaryDir dir;
+    QDir root;
+};
+
+TEST_F(DiscPaths, ClassifiesImagesFoldersAndTheRest) {
+    EXPECT_EQ(classifyDiscPath(path("disc.ISO")), DiscPathKind::ImageFile);
+    EXPECT_EQ(classifyDiscPath(path("My Film")), DiscPathKind::DvdFolder);
+    EXPECT_EQ(classifyDiscPath(path("My Film/VIDEO_TS")), DiscPathKind::DvdFolder);
+    EXPECT_EQ(classifyDiscPath(path("Holiday")), DiscPathKind::DvdFolder);
+    EXPECT_EQ(classifyDiscPath(path("Plain")), DiscPathKind::None);
+    EXPECT_EQ(classifyDiscPath(path("notes.txt")), DiscPathKind::None);
+    EXPECT_EQ(classifyDiscPath(path("missing.iso")), DiscPathKind::None);
+    EXPECT_EQ(classifyDiscPath(QStringLiteral("/dev/null")), DiscPathKind::None);
+}
+
+TEST_F(DiscPaths, FolderLabelsAreTheDiscFoldersName) {
+    EXPECT_EQ(discImageLabel(path("My Film")), QStringLiteral("My Film"));
+    EXPECT_EQ(discImageLabel(path("My Film/VIDEO_TS")), QStringLiteral("My Film"));
+    // An image that holds no file system has no readable label.
+    EXPECT_FALSE(discImageLabel(path("disc.ISO")).has_value());
+}
+
+TEST_F(DiscPaths, ImagesAndFoldersBecomeDriveRootsAndJoinTheListOnce) {
+    QStringList images;
+    const QString iso = path("disc.ISO");
+    EXPECT_EQ(resolveDriveRoot(iso, images), iso + QLatin1Char('/'));
+    EXPECT_EQ(resolveDriveRoot(QUrl::fromLocalFile(iso).toString(), images), iso + QLatin1Char('/'));
+    EXPECT_EQ(resolveDriveRoot(path("My Film/"), images), path("My Film") + QLatin1Char('/'));
+    EXPECT_EQ(images, (QStringList{iso, path("My Film")}));
+}
+
+TEST_F(DiscPaths, AnythingElseStaysAsItIs) {
+    QStringList images;
+    const QString quoted = QLatin1Char('"') + path("disc.ISO") + QLatin1Char('"');
+    for (const QString& text : {QStringLiteral("E:\\"), QStringLiteral("e:\\"), QStringLiteral("E:"),
+                                quoted, path("notes.txt"), path("Plain"), path("missing.iso"),
+                                QStringLiteral("file:///no/such/disc.iso")})
+        EXPECT_EQ(resolveDriveRoot(text, images), text);
+    EXPECT_TRUE(images.isEmpty());
+}
+
+}  // namespace
+}  // namespace vidora

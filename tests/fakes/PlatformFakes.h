@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/DiskSpace.h"
+#include "platform/InstanceLock.h"
+#include "platform/MessageBoxes.h"
+#include "platform/OpticalDrives.h"
+#include "platform/Splash.h"
+#include "platform/TrayControl.h"
+#include "platform/UserFolders.h"
+#include "platform/Waits.h"
+#include "platform/Wallpaper.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace vidora::test {
+
+// Every fake writes what happened into one shared journal, so a test can check the order of
+// events across services ("splash.close", "message:...", "wait(500)").
+using Journal = QStringList;
+
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    explicit FakeMessageBoxes(Journal& journal) : journal_(journal) {}
+    MessageAnswer show(const QString& text, const QString& title, MessageIcon icon,
+                       MessageButtons buttons) override;
+    struct Shown {
+        QString text;
+        QString title;
+        MessageIcon icon;
+        MessageButtons buttons;
+    };
+    std::vector<Shown> shown;
+    std::deque<MessageAnswer> answers;  // scripted answers; Ok or No when none is left
+    std::function<void()> whileShown;   // runs while a box is up (a nested event loop)
+
+private:
+    Journal& journal_;
+};
+
+class FakeWaits : public Waits {
+public:
+    explicit FakeWaits(Journal& journal) : journal_(journal) {}
+    void sleep(int milliseconds) override { journal_.append(QStringLiteral("wait(%1)").arg(milliseconds)); }
+
+private:
+    Journal& journal_;
+};
+
+class FakeSplash : public Splash {
+public:
+    explicit FakeSplash(Journal& journal) : journal_(journal) {}
+    void show(const QString& file) override {
+        visible = true;
+        journal_.append(QStringLiteral("splash.show:") + file);
+    }
+    void close() override {
+        visible = false;
+        journal_.append(QStringLiteral("splash.close"));
+    }
+    bool visible = false;
+
+private:
+    Journal& journal_;
+};
+
+class FakeInstanceLock : public InstanceLock {
+public:
+    bool anotherInstanceRunning() override { return otherRunning; }
+    void create(const QString& name) override { created.append(name); }
+    bool otherRunning = false;
+    QStringList created;
+};
+
+class FakeDrives : public OpticalDrives {
+public:
+    std::vector<OpticalDrive> list() override {
+        ++queries;
+        if (onList) onList();
+        return drives;
+    }
+    std::vector<OpticalDrive> drives;
+    int queries = 0;
+    std::function<void()> onList;  // runs on every query; may throw
+};
+
+class FakeTray : public TrayControl {
+public:
+    void setDoorState(const QString& drive, bool open) override {
+        requests.append(drive + (open ? QStringLiteral(":open") : QStringLiteral(":close")));
+    }
+    QStringList requests;
+};
+
+class FakeUserFolders : public UserFolders {
+public:
+    QString desktopFolder() const override { return desktop; }
+    QString wallpaperFolder() const override { return wallpaper; }
+    QString tempFolder() const override { return temp; }
+    QString desktop, wallpaper, temp;
+};
+
+class FakeWallpaper : public Wallpaper {
+public:
+    void setDesktopWallpaper(const QString& path, int type) override {
+        calls.append(path + QStringLiteral(" type %1").arg(type));
+    }
+    QStringList calls;
+};
+
+class FakeDiskSpace : public DiskSpace {
+public:
+    std::optional<std::uint64_t> freeBytesAvailable(const QString& path) override {
+        queried.append(path);
+        return free;
+    }
+    std::optional<std::uint64_t> free = 1'000'000'000;
+    QStringList queried;
+};
+
+}  // namespace vidora::test

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/MainForm.h"
+#include "app/Program.h"
+#include "fakes/FakePlayer.h"
+#include "fakes/FakeSkinMovie.h"
+#include "fakes/PlatformFakes.h"
+#include "settings/AppSettings.h"
+#include "settings/OptionsDialog.h"
+#include "skin/DvdBarForm.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+namespace vidora::test {
+
+// A whole program on fakes: a temporary program folder holding the resource files start-up
+// needs (skin files, the English and German packs), temporary TEMP, desktop and wallpaper
+// folders, and fakes for every outside service.
+class ProgramHarness {
+public:
+    ProgramHarness();
+    ~ProgramHarness();
+
+    // Creates the program and runs its start-up; returns what start() returned.
+    bool start(const QString& commandLine = QString());
+
+    // Writes Config.cfg: seven lines in the file's own format, or raw bytes.
+    void writeConfig(const AppSettings& settings);
+    void writeConfig(const QByteArray& bytes);
+    QByteArray readConfig() const;
+    QString configPath() const;
+    // Settings that load, with the snapshot folder on the desktop.
+    AppSettings validSettings() const;
+
+    MainForm& main() { return program->mainForm(); }
+    dvdBarForm& bar() { return program->bar(); }
+    OptionsDialog& options() { return program->options(); }
+    QString caption(const char* key, const char* english) const;
+
+    QTemporaryDir appDir;
+    QTemporaryDir tempDir;
+    QTemporaryDir desktopDir;
+    QTemporaryDir wallpaperDir;
+
+    Journal journal;
+    FakeMessageBoxes messages{journal};
+    FakeWaits waits{journal};
+    FakeSplash splash{journal};
+    FakeInstanceLock instanceLock;
+    FakeDrives drives;
+    FakeTray tray;
+    FakeUserFolders folders;
+    FakeWallpaper wallpaper;
+    FakeDiskSpace diskSpace;
+    std::optional<int> exitCode;  // set when the program asked to end the process at once
+
+    QSize playerStageSize{486, 339};
+    FakePlayer* player = nullptr;      // the video area `stage`
+    FakeSkinMovie* playerSkin = nullptr;  // the main window's skin `player`
+    FakeSkinMovie* guiSkin = nullptr;     // the control bar's skin `gui`
+
+    std::unique_ptr<Program> program;
+};
+
+}  // namespace vidora::test

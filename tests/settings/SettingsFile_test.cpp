@@ -1,0 +1,297 @@
+#include "settings/SettingsFile.h"
+
+#include "QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <csignal>
+
+namespace vidora {
+namespace {
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    QString path() const { return dir_.filePath("Config.cfg"); }
+
+    void putFile(const QByteArray& bytes) const {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    QByteArray fileBytes() const {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    // Seven lines with the given integer line in the useOverlay position.
+    static QByteArray withOverlayLine(const QByteArray& line) {
+        return "English.ini\r\n/home/u/Desktop\r\n" + line + "\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n";
+    }
+
+    static AppSettings sample() {
+        AppSettings s;
+        s.languageFile = "English.ini";
+        s.snapshotPath = "/home/u/Desktop";
+        s.useOverlay = 1;
+        s.disableScreenSaver = 0;
+        s.snapshotTarget = 1;
+        s.wallpaperType = 0;
+        s.autoPlay = 0;
+        return s;
+    }
+
+    // Settings unlike anything a test file holds, to see which fields a load replaced.
+    static AppSettings untouched() {
+        AppSettings s;
+        s.languageFile = "old.ini";
+        s.snapshotPath = "/old";
+        s.useOverlay = s.disableScreenSaver = s.snapshotTarget = s.wallpaperType = s.autoPlay = 77;
+        return s;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(SettingsFileTest, FormatsTheExactLines) {
+    EXPECT_EQ(formatSettings(sample()),
+              QByteArray("English.ini\r\n/home/u/Desktop\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n"));
+
+    AppSettings edge;
+    edge.languageFile = "";
+    edge.snapshotPath = "  /a, \"b\"  ";
+    edge.useOverlay = -1;
+    edge.disableScreenSaver = -32768;
+    edge.snapshotTarget = 32767;
+    edge.wallpaperType = 10;
+    edge.autoPlay = 0;
+    EXPECT_EQ(formatSettings(edge),
+              QByteArray("\r\n  /a, \"b\"  \r\n-1 \r\n-32768 \r\n 32767 \r\n 10 \r\n 0 \r\n"));
+}
+
+TEST_F(SettingsFileTest, WrittenSettingsReadBackWhole) {
+    AppSettings written;
+    written.languageFile = "Español.ini";
+    written.snapshotPath = "/home/u/Bilder, \"Schnappschüsse\" 'neu' ";
+    written.useOverlay = -1;
+    written.disableScreenSaver = 1;
+    written.snapshotTarget = -32768;
+    written.wallpaperType = 32767;
+    written.autoPlay = 1;
+    writeSettingsFile(path(), written);
+
+    AppSettings read = untouched();
+    readSettingsFile(path(), read, {});
+    EXPECT_EQ(read, written);
+}
+
+TEST_F(SettingsFileTest, IntegerLines) {
+    struct Case {
+        QByteArray line;
+        std::optional<std::int16_t> value;  // nullopt: the load fails
+    };
+    const Case cases[] = {
+        {"1", 1},
+        {" 1 ", 1},
+        {"\t1\t", 1},
+        {"  -1 ", -1},
+        {"+5", 5},
+        {"007", 7},
+        {"-0", 0},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"0000000000000000000012", 12},
+        {"32768", {}},
+        {"-32769", {}},
+        {"99999999999999999999999", {}},
+        {"", {}},
+        {"   ", {}},
+        {"abc", {}},
+        {"1.5", {}},
+        {"1 2", {}},
+        {"0x10", {}},
+        {"1e3", {}},
+        {"- 1", {}},
+        {"1,", {}},
+        {"--1", {}},
+        {QByteArray("1\0", 2), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        putFile(withOverlayLine(c.line));
+        AppSettings s = untouched();
+        if (c.value) {
+            readSettingsFile(path(), s, {});
+            EXPECT_EQ(s.useOverlay, *c.value);
+            EXPECT_EQ(s.autoPlay, 0);
+        } else {
+            EXPECT_THROW(readSettingsFile(path(), s, {}), SettingsLoadError);
+            EXPECT_EQ(s.snapshotPath, "/home/u/Desktop");  // read before the failure
+            EXPECT_EQ(s.useOverlay, 77);
+        }
+    }
+}
+
+TEST_F(SettingsFileTest, TextLinesKeepEverythingAfterLeadingBlanks) {
+    putFile("  \t English.ini  \r\n   /a/b, c \"d\" 'e'  \r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
+    AppSettings s = untouched();
+    readSettingsFile(path(), s, {});
+    EXPECT_EQ(s.languageFile, "English.ini  ");
+    EXPECT_EQ(s.snapshotPath, "/a/b, c \"d\" 'e'  ");
+}
+
+TEST_F(SettingsFileTest, AnyLineEndLoads) {
+    const QByteArray variants[] = {
+        "English.ini\n/d\n1\n0\n1\n0\n0\n", "English.ini\r/d\r1\r0\r1\r0\r0\r",
+        "English.ini\r\n/d\n1\r0\r\n1\n0\r0",  // mixed, no end on the last line
+        "\xEF\xBB\xBF"
+        "English.ini\r\n/d\r\n1\r\n0\r\n1\r\n0\r\n0\r\n",  // editor's UTF-8 mark
+    };
+    for (const QByteArray& bytes : variants) {
+        SCOPED_TRACE(bytes.toStdString());
+        putFile(bytes);
+        AppSettings s = untouched();
+        readSettingsFile(path(), s, {});
+        EXPECT_EQ(s.languageFile, "English.ini");
+        EXPECT_EQ(s.snapshotPath, "/d");
+        EXPECT_EQ(s.snapshotTarget, 1);
+        EXPECT_EQ(s.autoPlay, 0);
+    }
+}
+
+TEST_F(SettingsFileTest, MissingFileFailsBeforeOpening) {
+    bool opened = false;
+    AppSettings s = untouched();
+    EXPECT_THROW(readSettingsFile(path(), s, [&] { opened = true; }), SettingsLoadError);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(s, untouched());
+
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("Config.cfg"));  // a folder in its place is no file
+    EXPECT_THROW(readSettingsFile(path(), s, [&] { opened = true; }), SettingsLoadError);
+    EXPECT_FALSE(opened);
+}
+
+TEST_F(SettingsFileTest, ShortFileFailsAfterOpeningAndKeepsWhatWasRead) {
+    putFile("Deutsch.ini\r\n/pics\r\n 0 \r\n 1 \r\n 2 \r\n 2 \r\n");  // six lines
+    int opened = 0;
+    AppSettings s = untouched();
+    EXPECT_THROW(readSettingsFile(path(), s, [&] { ++opened; }), SettingsLoadError);
+    EXPECT_EQ(opened, 1);
+    AppSettings expected{"Deutsch.ini", "/pics", 0, 1, 2, 2, 77};
+    EXPECT_EQ(s, expected);
+
+    putFile("");
+    opened = 0;
+    s = untouched();
+    EXPECT_THROW(readSettingsFile(path(), s, [&] { ++opened; }), SettingsLoadError);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(s, untouched());
+}
+
+// Whatever bytes the file holds, the load either succeeds or fails with SettingsLoadError.
+TEST_F(SettingsFileTest, ArbitraryBytesLoadOrFail) {
+    QByteArray random(256 * 1024, '\0');
+    QRandomGenerator generator(20240611);
+    for (char& c : random) c = static_cast<char>(generator.bounded(256));
+
+    const QByteArray nul(1, '\0');
+    const QByteArray nulText =
+        "Eng" + nul + "lish.ini\r\n/d" + nul + "\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"random binary", random, false},
+        {"only NULs", QByteArray(100000, '\0'), false},
+        {"NULs inside the texts", nulText, true},
+        {"CR only", QByteArray(1000, '\r'), false},
+        {"LF only", QByteArray(5 * 1024 * 1024, '\n'), false},
+        {"one huge line", QByteArray(8 * 1024 * 1024, 'x'), false},
+        {"huge text line then numbers",
+         QByteArray(3 * 1024 * 1024, 'p') + "\r\n/d\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n", false},
+        {"long but sound folder",
+         "E.ini\r\n/" + QByteArray(60000, 'f') + "\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n", true},
+        {"invalid UTF-8 texts", "\xFF\xFE.ini\r\n/\xC3\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n",
+         true},
+        {"numbers of high bytes", "E.ini\r\n/d\r\n\xB9\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        putFile(c.bytes);
+        AppSettings s = untouched();
+        bool loaded = false;
+        try {
+            readSettingsFile(path(), s, {});
+            loaded = true;
+        } catch (const SettingsLoadError&) {
+        }
+        EXPECT_EQ(loaded, c.loads);
+    }
+
+    putFile(nulText);
+    AppSettings s;
+    readSettingsFile(path(), s, {});
+    EXPECT_EQ(s.languageFile, QString::fromUtf8("Eng\0lish.ini", 12));
+    EXPECT_EQ(s.snapshotPath, QString::fromUtf8("/d\0", 3));
+}
+
+TEST_F(SettingsFileTest, WritingReplacesTheWholeFile) {
+    putFile(QByteArray(10000, 'o'));
+    writeSettingsFile(path(), sample());
+    EXPECT_EQ(fileBytes(), formatSettings(sample()));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Config.cfg"});
+
+    QFile::remove(path());
+    writeSettingsFile(path(), sample());  // no old file: created
+    EXPECT_EQ(fileBytes(), formatSettings(sample()));
+}
+
+TEST_F(SettingsFileTest, TextWithLineBreakIsRefusedAndOldFileStays) {
+    writeSettingsFile(path(), sample());
+    for (const char* bad : {"/a\nb", "/a\rb"}) {
+        AppSettings s = sample();
+        s.snapshotPath = bad;
+        EXPECT_THROW(writeSettingsFile(path(), s), SettingsWriteError);
+        EXPECT_EQ(fileBytes(), formatSettings(sample()));
+    }
+}
+
+TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFile) {
+    writeSettingsFile(path(), sample());
+    AppSettings bigger = sample();
+    bigger.snapshotPath = QString(4000, 'z');
+
+    // A file size limit makes every write past a few bytes fail, as a full disk does.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool threw = false;
+    try {
+        writeSettingsFile(path(), bigger);
+    } catch (const SettingsWriteError&) {
+        threw = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(fileBytes(), formatSettings(sample()));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Config.cfg"});
+
+    EXPECT_THROW(writeSettingsFile(dir_.filePath("no/such/folder/Config.cfg"), sample()),
+                 SettingsWriteError);
+}
+
+}  // namespace
+}  // namespace vidora

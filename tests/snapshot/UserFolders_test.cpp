@@ -1,0 +1,112 @@
+#include "platform/linux/LinuxUserFolders.h"
+
+#include "QStringPrinter.h"
+#include "ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vidora {
+namespace {
+
+class UserFoldersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env_.set("HOME", QFile::encodeName(home_.path()));
+        env_.set("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
+        env_.unset("XDG_DATA_HOME");
+        ASSERT_TRUE(QDir(home_.path()).mkpath("config"));
+    }
+
+    void userDirs(const QByteArray& lines) const {
+        QFile f(home_.filePath("config/user-dirs.dirs"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines);
+    }
+
+    QString home(const QString& relative) const { return home_.filePath(relative); }
+
+    QTemporaryDir home_;
+    test::ScopedEnvironment env_;
+    LinuxUserFolders folders_;
+};
+
+TEST_F(UserFoldersTest, DesktopFolderIsTheExistingDesktopOfXdgUserDirs) {
+    struct Case {
+        const char* name;
+        QByteArray userDirs;  // empty: no user-dirs.dirs
+        const char* create;   // folder made below HOME, or nullptr
+        QString expected;     // below HOME, or empty
+    };
+    const Case cases[] = {
+        {"translated desktop", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", "Schreibtisch",
+         "Schreibtisch"},
+        {"translated desktop missing", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", nullptr, ""},
+        {"no user-dirs, ~/Desktop", "", "Desktop", "Desktop"},
+        {"no user-dirs, no ~/Desktop", "", nullptr, ""},
+        {"trailing separator", "XDG_DESKTOP_DIR=\"$HOME/Bureau/\"\n", "Bureau", "Bureau"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(home("config/user-dirs.dirs"));
+        for (const char* made : {"Schreibtisch", "Desktop", "Bureau"})
+            QDir(home(made)).removeRecursively();
+        if (!c.userDirs.isEmpty()) userDirs(c.userDirs);
+        if (c.create) {
+            ASSERT_TRUE(QDir(home_.path()).mkdir(c.create));
+        }
+        EXPECT_EQ(folders_.desktopFolder(), c.expected.isEmpty() ? QString() : home(c.expected));
+    }
+}
+
+TEST_F(UserFoldersTest, WallpaperFolderIsMadeWhenMissing) {
+    const QString expected = home(".local/share/backgrounds/Vidora");
+    EXPECT_EQ(folders_.wallpaperFolder(), expected);
+    EXPECT_TRUE(QFileInfo(expected).isDir());
+    EXPECT_EQ(folders_.wallpaperFolder(), expected);  // already there
+
+    env_.set("XDG_DATA_HOME", QFile::encodeName(home("data")));
+    EXPECT_EQ(folders_.wallpaperFolder(), home("data/backgrounds/Vidora"));
+
+    // A file where the folder should go: it cannot be made.
+    ASSERT_TRUE(QDir(home_.path()).mkpath("blocked"));
+    QFile blocker(home("blocked/backgrounds"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    env_.set("XDG_DATA_HOME", QFile::encodeName(home("blocked")));
+    EXPECT_EQ(folders_.wallpaperFolder(), "");
+}
+
+TEST_F(UserFoldersTest, TempFolderComesFromTempOrTheSystem) {
+    ASSERT_TRUE(QDir(home_.path()).mkdir("sys"));
+    env_.set("TMPDIR", QFile::encodeName(home("sys")));
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> temp;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"TEMP set", QByteArray("/var/tmp/mine"), "/var/tmp/mine"},
+        {"trailing separators dropped", QByteArray("/var/tmp/mine//"), "/var/tmp/mine"},
+        {"root stays", QByteArray("/"), "/"},
+        {"TEMP empty", QByteArray(""), home("sys")},
+        {"TEMP unset", std::nullopt, home("sys")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.temp) {
+            env_.set("TEMP", *c.temp);
+        } else {
+            env_.unset("TEMP");
+        }
+        EXPECT_EQ(folders_.tempFolder(), c.expected);
+    }
+
+    env_.set("TMPDIR", QFile::encodeName(home("gone")));
+    EXPECT_EQ(folders_.tempFolder(), "/tmp");
+}
+
+}  // namespace
+}  // namespace vidora
