@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -71,11 +72,13 @@ TEST(FrameExchange, ReaderNeverSeesAFrameBeingWritten) {
             produceFrame(frames, layout, static_cast<unsigned char>(i));
     });
     int torn = 0;
-    int seen = 0;
     std::set<QRgb> values;
-    while (seen < 2000) {
+    // Reads until the reader has seen a good number of different frames; the deadline only
+    // bounds a decoder that never gets to run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (values.size() < 50 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
         frames.withFrame([&](const QImage& frame, QSize) {
-            ++seen;
             const QRgb first = frame.pixel(0, 0);
             values.insert(first);
             for (int y = 0; y < frame.height(); y += 7) {
@@ -91,7 +94,7 @@ TEST(FrameExchange, ReaderNeverSeesAFrameBeingWritten) {
     done = true;
     decoder.join();
     EXPECT_EQ(torn, 0);
-    EXPECT_GT(values.size(), 1u);  // the frames did change while being read
+    EXPECT_EQ(values.size(), 50u);  // the frames did change while being read
 }
 
 }  // namespace

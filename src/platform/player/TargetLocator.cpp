@@ -6,8 +6,15 @@
 #include <QFile>
 #include <QUrl>
 
+// <linux/cdrom.h> uses INT_MAX without including <limits.h>.
+#include <limits.h>
+
 #include <fcntl.h>
+#include <linux/cdrom.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -66,6 +73,15 @@ void ensureTargetReadable(const QString& uri) {
     if (file.fd < 0) {
         const int error = errno;
         throw PlayerError("Cannot open " + native.toStdString() + ": " + std::strerror(error));
+    }
+    // An optical drive opens without a disc; ask it. Images, loop devices and disks answer
+    // ENOTTY or EINVAL and pass, and so does a drive still reading a disc just put in.
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0 && S_ISBLK(info.st_mode)) {
+        const int status = ::ioctl(file.fd, CDROM_DRIVE_STATUS, CDSL_CURRENT);
+        if (status == CDS_NO_DISC || status == CDS_TRAY_OPEN) {
+            throw PlayerError("No disc in " + native.toStdString());
+        }
     }
 }
 

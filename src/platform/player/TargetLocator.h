@@ -13,7 +13,8 @@ namespace vidora {
 std::optional<QString> localPathOfTarget(const QString& uri);
 
 // Throws PlayerError when the target's local path cannot be opened for reading (missing,
-// unreadable, no medium in the drive). Targets without a local path pass.
+// unreadable) or names an optical drive that holds no disc or whose tray is open. Targets
+// without a local path pass.
 void ensureTargetReadable(const QString& uri);
 
 }  // namespace vidora

@@ -56,18 +56,8 @@ VlcPlayer::VlcPlayer(const QStringList& engineArguments, QObject* parent) : Play
 
     frames_ = std::make_shared<FrameExchange>();
     videoOutput_ = std::make_unique<VlcVideoOutput>(
-        frames_, VlcVideoOutput::Notifications{[this] {
-                                                   postToUi([this] {
-                                                       aspectTries_ = 0;
-                                                       refreshSampleAspect();
-                                                   });
-                                               },
-                                               [this] {
-                                                   // One repaint at most per frame, however late
-                                                   // the interface is.
-                                                   if (!framePosted_.exchange(true))
-                                                       postToUi([this] { handleFrame(); });
-                                               }});
+        frames_,
+        VlcVideoOutput::Notifications{[this] { onVideoFormat(); }, [this] { onVideoFrame(); }});
     player_ =
         takeVlcHandle<VlcMediaPlayer>(libvlc_media_player_new(instance_.get()), "its media player");
     videoOutput_->attachTo(player_.get());
@@ -396,6 +386,18 @@ void VlcPlayer::handleEnd(unsigned generation) {
     if (generation != generation_) return;
     // An item at its end reads as closed, as after stop.
     stopEngine();
+}
+
+void VlcPlayer::onVideoFormat() {
+    postToUi([this] {
+        aspectTries_ = 0;
+        refreshSampleAspect();
+    });
+}
+
+void VlcPlayer::onVideoFrame() {
+    // One repaint at most per frame, however far behind the interface is.
+    if (!framePosted_.exchange(true)) postToUi([this] { handleFrame(); });
 }
 
 void VlcPlayer::handleFrame() {

@@ -76,7 +76,11 @@ private:
     void takeSnapshot();
     void refreshSampleAspect();
 
+    // On the engine's threads.
     static void onEngineEvent(const libvlc_event_t* event, void* opaque);
+    void onVideoFormat();
+    void onVideoFrame();
+
     void attachEvents();
     void detachEvents();
     void postToUi(std::function<void()> work);
