@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <utility>
+
 namespace vidora::test {
 namespace {
 
@@ -107,7 +109,12 @@ TEST(Startup, AFailureAfterTheSettingsLoadedKeepsTheUsersFile) {
     stored.autoPlay = 1;
     h.writeConfig(stored);
     const QByteArray before = h.readConfig();
-    h.drives.onList = [] { throw std::runtime_error("drive query failed"); };
+    // The first drive query fails (the disc start of the command line); the recovery's own
+    // disc start then works.
+    bool failed = false;
+    h.drives.onList = [&failed] {
+        if (!std::exchange(failed, true)) throw std::runtime_error("drive query failed");
+    };
     ASSERT_TRUE(h.start(QStringLiteral("/dev/sr0/")));
 
     EXPECT_EQ(h.readConfig(), before);

@@ -1,6 +1,7 @@
 #include "platform/skinhost/QmlSkinMovie.h"
 #include "platform/skinhost/SkinHostWidget.h"
 #include "skin/Hooking.h"
+#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +59,8 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(R"(import QtQuick
 Rectangle {
-    width: 200; height: 100; color: "black"; focus: true
-    Keys.onPressed: (event) => fscommand("key", String(event.key))
+    width: 200; height: 100; color: "black"
+    Item { focus: true; Keys.onPressed: (event) => fscommand("key", String(event.key)) }
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
@@ -74,6 +75,7 @@ Rectangle {
         form.resize(300, 200);
         host->setParent(&form);
         form.show();
+        form.activateWindow();
         host->setFocus();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
@@ -102,43 +104,33 @@ TEST_F(HookedSkin, TheFilterKeepsTheHostsMenuShutAndLetsEverythingElseThrough) {
     commandSpy = std::make_unique<QSignalSpy>(movie.get(), &SkinMovie::fsCommand);
     QSignalSpy menuSpy(host, &SkinHostWidget::contextMenuRequested);
     ASSERT_EQ(findFlashWindow(&form), host);
-
-    // Without the filter both inputs open the host's menu.
-    QTest::mousePress(host, Qt::RightButton, {}, QPoint(50, 50));
-    QTest::mouseRelease(host, Qt::RightButton, {}, QPoint(50, 50));
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    QTest::keyClick(host, Qt::Key_Menu);
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    EXPECT_EQ(menuSpy.count(), 2);
-    commands();
-
     HookPlayerWindow(state, findFlashWindow(&form), true);
-    menuSpy.clear();
+
     QTest::mousePress(host, Qt::RightButton, {}, QPoint(50, 50));
     QTest::mouseRelease(host, Qt::RightButton, {}, QPoint(50, 50));
     QTest::keyClick(host, Qt::Key_Menu);
-    EXPECT_EQ(menuSpy.count(), 0);
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_TRUE(commands().filter(QStringLiteral("press:2")).isEmpty());
-
     // Left clicks, the wheel and other keys reach the scene as before.
     QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(50, 50));
     QWheelEvent wheel(QPointF(50, 50), host->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(host, &wheel);
-    QTest::keyClick(host, Qt::Key_A);
-    const QStringList seen = commands();
-    EXPECT_TRUE(seen.contains(QStringLiteral("press:1"))) << seen.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(seen.contains(QStringLiteral("wheel:120"))) << seen.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(seen.contains(QString::number(Qt::Key_A).prepend(QStringLiteral("key:"))))
-        << seen.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(menuSpy.count(), 0);
+    QKeyEvent keyA(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(host, &keyA);
 
-    // Removing twice leaves the window as it was before the filter.
+    QStringList seen;
+    test::waitUntil([&] { seen += commands(); return seen.size() >= 3; }, 5000);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("press:1"), QStringLiteral("wheel:120"),
+                                 QStringLiteral("key:%1").arg(int(Qt::Key_A))}));
+    EXPECT_EQ(menuSpy.count(), 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // Removing twice leaves the window as it was before the filter: both inputs open the menu.
     HookPlayerWindow(state, host, false);
     HookPlayerWindow(state, host, false);
     QTest::keyClick(host, Qt::Key_Menu);
-    EXPECT_EQ(menuSpy.count(), 1);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    QTest::mousePress(host, Qt::RightButton, {}, QPoint(50, 50));
+    EXPECT_EQ(menuSpy.count(), 2);
 }
 
 TEST_F(HookedSkin, RemovingWithoutInstallingOrWithoutAWindowChangesNothing) {
