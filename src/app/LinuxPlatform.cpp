@@ -1,0 +1,63 @@
+#include "app/LinuxPlatform.h"
+
+#include "platform/linux/DesktopWallpaper.h"
+#include "platform/linux/ImageSplash.h"
+#include "platform/linux/LinuxOpticalDrives.h"
+#include "platform/linux/LinuxTrayControl.h"
+#include "platform/linux/LinuxUserFolders.h"
+#include "platform/linux/LockFileInstanceLock.h"
+#include "platform/linux/QtMessageBoxes.h"
+#include "platform/linux/SleepWaits.h"
+#include "platform/linux/StorageDiskSpace.h"
+#include "platform/player/VlcPlayer.h"
+#include "platform/skinhost/QmlSkinMovie.h"
+
+#include <cstdlib>
+
+namespace vidora {
+
+struct LinuxPlatform::Services {
+    ImageSplash splash;
+    QtMessageBoxes messages;
+    SleepWaits waits;
+    LinuxOpticalDrives drives;
+    LinuxTrayControl tray;
+    LinuxUserFolders folders;
+    DesktopWallpaper wallpaper;
+    StorageDiskSpace diskSpace;
+    LockFileInstanceLock instanceLock{QStringLiteral("Reelcraft.wsVidora")};
+};
+
+LinuxPlatform::LinuxPlatform(QString appDir)
+    : appDir_(std::move(appDir)), services_(std::make_unique<Services>()) {}
+
+LinuxPlatform::~LinuxPlatform() = default;
+
+Platform LinuxPlatform::platform() const {
+    Platform platform;
+    platform.appDir = appDir_;
+    platform.makePlayer = [] {
+        // VIDORA_PLAYER_ARGS adds engine arguments, e.g. "--aout=adummy" for a silent run.
+        const QStringList extra = qEnvironmentVariable("VIDORA_PLAYER_ARGS")
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return std::unique_ptr<PlayerControl>(std::make_unique<VlcPlayer>(extra));
+    };
+    platform.makeSkin = [](QSize initialSize) {
+        return std::unique_ptr<SkinMovie>(std::make_unique<QmlSkinMovie>(initialSize));
+    };
+    platform.splash = &services_->splash;
+    platform.messages = &services_->messages;
+    platform.waits = &services_->waits;
+    platform.drives = &services_->drives;
+    platform.tray = &services_->tray;
+    platform.folders = &services_->folders;
+    platform.wallpaper = &services_->wallpaper;
+    platform.diskSpace = &services_->diskSpace;
+    platform.instanceLock = &services_->instanceLock;
+    // Ends at once: no close handler runs. The instance lock file names a process that is
+    // gone, so the next start takes it over.
+    platform.endProcess = [](int code) { std::_Exit(code); };
+    return platform;
+}
+
+}  // namespace vidora
