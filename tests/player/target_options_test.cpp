@@ -29,7 +29,7 @@ TEST(TargetOptions, ProgramListResolvesToOneTextPerOptionTheLaterWinning) {
     const TargetOptions resolved =
         resolveTargetOptions(programOptions("/home/u/Snaps", "snapshot-path=/tmp/stage"));
     EXPECT_EQ(resolved.engineOptions,
-              QStringList({":no-overlay", ":disable-screensaver", ":snapshot-path=/tmp/stage",
+              QStringList({":avcodec-hw=none", ":disable-screensaver", ":snapshot-path=/tmp/stage",
                            ":no-osd", ":no-snapshot-preview", ":snapshot-sequential",
                            ":snapshot-prefix=IMG_", ":snapshot-format=jpg"}));
     const SnapshotSettings expected{"/tmp/stage", "IMG_", "jpg", true};
@@ -52,7 +52,7 @@ TEST(TargetOptions, LastTextDecidesEachOption) {
     const SnapshotSettings defaults;
     const Case cases[] = {
         {{}, {}, defaults},
-        {{"no-overlay", "overlay"}, {":overlay"}, defaults},
+        {{"no-overlay", "overlay"}, {":avcodec-hw=any"}, defaults},
         {{"snapshot-sequential", "no-snapshot-sequential"}, {":no-snapshot-sequential"}, defaults},
         {{"snapshot-format=png", "snapshot-prefix=A_", "snapshot-format=jpg"},
          {":snapshot-prefix=A_", ":snapshot-format=jpg"},

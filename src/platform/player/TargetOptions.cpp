@@ -49,7 +49,16 @@ TargetOptions resolveTargetOptions(const QStringList& texts) {
     }
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (texts[i].isEmpty()) continue;
-        if (lastText.value(parseOption(texts[i]).name) == i) {
+        const Option option = parseOption(texts[i]);
+        if (lastText.value(option.name) != i) continue;
+        if (option.name == u"overlay") {
+            // The picture reaches us through frame callbacks, so there is no overlay surface to
+            // ask for: the hardware acceleration setting decides hardware decoding instead. (The
+            // engine's own overlay switch also keeps the picture's aspect ratio from being
+            // reported, which snapshots need.)
+            resolved.engineOptions.append(option.negated ? QStringLiteral(":avcodec-hw=none")
+                                                         : QStringLiteral(":avcodec-hw=any"));
+        } else {
             resolved.engineOptions.append(u':' + texts[i]);
         }
     }

@@ -32,8 +32,8 @@ constexpr int kReplacePlaylist = 2;
 constexpr int kStartAtOnce = 8;
 
 constexpr int kMaxVolume = 200;
-// Frames after a format change in which the sample aspect ratio is looked for, should the
-// engine not know it at once.
+// Frames after a format change in which the sample aspect ratio is looked for on every frame,
+// should the engine not know it at once.
 constexpr int kAspectTries = 50;
 
 void paintBlack(QWidget* widget) {
@@ -402,10 +402,10 @@ void VlcPlayer::onVideoFrame() {
 
 void VlcPlayer::handleFrame() {
     framePosted_ = false;
-    if (!frames_->sampleAspectKnown() && aspectTries_ < kAspectTries) {
-        ++aspectTries_;
+    // The engine may learn the picture's aspect only some time into the stream: ask on every
+    // frame at first, then on every tenth until it is known.
+    if (!frames_->sampleAspectKnown() && (++aspectTries_ <= kAspectTries || aspectTries_ % 10 == 0))
         refreshSampleAspect();
-    }
     if (surface_) surface_->update();
 }
 
