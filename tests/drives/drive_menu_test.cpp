@@ -86,7 +86,8 @@ TEST_F(DriveMenu, EachOpticalDriveGetsAnItemCaptionedWithItsLabel) {
 }
 
 TEST_F(DriveMenu, NoDriveLeavesOneItemSayingSoAndKeepsTheLastDriveList) {
-    h.drives.drives = {drive("/dev/sr0", QStringLiteral("A")), drive("/dev/sr1", QStringLiteral("B"))};
+    h.drives.drives = {drive("/dev/sr0", QStringLiteral("A")),
+                       drive("/dev/sr1", QStringLiteral("B"))};
     h.options().fileMenu_Click();
     h.drives.drives.clear();
     QStringList labels{QStringLiteral("stale")};
@@ -94,7 +95,8 @@ TEST_F(DriveMenu, NoDriveLeavesOneItemSayingSoAndKeepsTheLastDriveList) {
     EXPECT_TRUE(labels.isEmpty());
     h.options().fileMenu_Click();
     EXPECT_EQ(menuItems(), QStringList{QStringLiteral("<No DVD drives were found>")});
-    EXPECT_EQ(state().dvdDrives, (QStringList{QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1")}));
+    EXPECT_EQ(state().dvdDrives,
+              (QStringList{QStringLiteral("/dev/sr0"), QStringLiteral("/dev/sr1")}));
     EXPECT_TRUE(state().dvdLabels.isEmpty());
 
     // Choosing that item only rereads the settings.
@@ -131,7 +133,7 @@ TEST_F(DriveMenu, AShorterListTrimsTheItemsAndEachItemChoosesItsOwnDrive) {
     h.drives.drives = {drive("/dev/sr3", std::nullopt), drive("/dev/sr4", std::nullopt)};
     h.options().fileMenu_Click();
     EXPECT_EQ(menuItems(), (QStringList{QStringLiteral("<Please insert a DVD> (/dev/sr3)"),
-                                       QStringLiteral("<Please insert a DVD> (/dev/sr4)")}));
+                                        QStringLiteral("<Please insert a DVD> (/dev/sr4)")}));
     // The menu system's pick reaches dvdsList_Click with the item's own index.
     h.options().dvdsList[1]->trigger();
     EXPECT_EQ(state().currentDrive, QStringLiteral("/dev/sr4"));
@@ -153,8 +155,8 @@ TEST_F(DriveMenu, DiscImagesFollowTheOpticalDrives) {
     state().discImages = {junk, labelled};
     h.options().fileMenu_Click();
     EXPECT_EQ(menuItems(), (QStringList{QStringLiteral("FILM (/dev/sr0)"),
-                                       QStringLiteral("<Please insert a DVD> (") + junk + ')',
-                                       QStringLiteral("HOLIDAY (") + labelled + ')'}));
+                                        QStringLiteral("<Please insert a DVD> (") + junk + ')',
+                                        QStringLiteral("HOLIDAY (") + labelled + ')'}));
     EXPECT_EQ(state().dvdDrives, (QStringList{QStringLiteral("/dev/sr0"), junk, labelled}));
 
     // With no optical drive the images are the whole list.
@@ -233,8 +235,10 @@ TEST_F(DriveMenu, TheDiscNameIsTheCaptionUpToItsLastBracketAndOnlyAReadableDiscS
         QString fileName;
         bool starts;
     } cases[] = {
-        {QStringLiteral("MY_MOVIE"), QStringLiteral("MY_MOVIE (/dev/sr0)"), QStringLiteral("MY_MOVIE"), true},
-        {QStringLiteral("FILM (2006)"), QStringLiteral("FILM (2006) (/dev/sr0)"), QStringLiteral("FILM (2006)"), true},
+        {QStringLiteral("MY_MOVIE"), QStringLiteral("MY_MOVIE (/dev/sr0)"),
+         QStringLiteral("MY_MOVIE"), true},
+        {QStringLiteral("FILM (2006)"), QStringLiteral("FILM (2006) (/dev/sr0)"),
+         QStringLiteral("FILM (2006)"), true},
         {QString(), QStringLiteral(" (/dev/sr0)"), QString(), true},
         {std::nullopt, QStringLiteral("<Please insert a DVD> (/dev/sr0)"),
          QStringLiteral("<Please insert a DVD>"), false},
@@ -315,7 +319,8 @@ TEST_F(DriveMenu, APlayerThatGivesUpAfterPlayingSaysNothing) {
 }
 
 TEST_F(DriveMenu, PlayDvdStartsTheDriveWhoseRootPathMatchesExactly) {
-    h.drives.drives = {drive("/dev/sr0", QStringLiteral("A")), drive("/dev/sr1", QStringLiteral("B"))};
+    h.drives.drives = {drive("/dev/sr0", QStringLiteral("A")),
+                       drive("/dev/sr1", QStringLiteral("B"))};
     h.main().PlayDVD(QStringLiteral("/dev/sr1/"));
     EXPECT_EQ(state().currentDrive, QStringLiteral("/dev/sr1"));
     ASSERT_EQ(addTargets().size(), 1);
@@ -329,9 +334,12 @@ TEST_F(DriveMenu, PlayDvdStartsNothingForATextThatNamesNoDrive) {
                        drive("/dev/vidora-absent-sr1", QStringLiteral("B"))};
     const QString texts[] = {
         QStringLiteral("/dev/vidora-absent-sr1"),  // no trailing separator
-        QStringLiteral("/DEV/VIDORA-ABSENT-SR1/"), QStringLiteral("/dev/vidora-absent-sr1//"),
-        QStringLiteral("dvd:///dev/vidora-absent-sr1/"), QStringLiteral("E:\\"),
-        QStringLiteral("E:"), QStringLiteral(" /dev/vidora-absent-sr1/"),
+        QStringLiteral("/DEV/VIDORA-ABSENT-SR1/"),
+        QStringLiteral("/dev/vidora-absent-sr1//"),
+        QStringLiteral("dvd:///dev/vidora-absent-sr1/"),
+        QStringLiteral("E:\\"),
+        QStringLiteral("E:"),
+        QStringLiteral(" /dev/vidora-absent-sr1/"),
     };
     for (const QString& text : texts) {
         const int queries = h.drives.queries;
@@ -363,7 +371,8 @@ TEST_F(DriveMenu, PlayDvdWithADiscImageAddsItAfterTheDrivesAndChoosesIt) {
     EXPECT_EQ(state().dvdDrives, (QStringList{QStringLiteral("/dev/sr0"), junk}));
     EXPECT_EQ(state().currentDrive, junk);
     // Unreadable as a disc: shown as such, nothing started.
-    EXPECT_EQ(h.guiSkin->variable(kDiscName), QStringLiteral("<Please insert a DVD> (") + junk + ')');
+    EXPECT_EQ(h.guiSkin->variable(kDiscName),
+              QStringLiteral("<Please insert a DVD> (") + junk + ')');
     EXPECT_TRUE(addTargets().isEmpty());
 
     // A real image, named as the desktop hands files over, starts; each image is listed once.

@@ -33,9 +33,9 @@ protected:
     // The transport buttons and the Edit menu, which always switch together.
     QList<bool> transportEnabled() {
         MainForm& m = h.main();
-        return {m.playButton->isEnabled(), m.pauseButton->isEnabled(), m.stopButton->isEnabled(),
-                m.rewindButton->isEnabled(), m.ffButton->isEnabled(),
-                h.options().editMenu->isEnabled()};
+        return {m.playButton->isEnabled(), m.pauseButton->isEnabled(),
+                m.stopButton->isEnabled(), m.rewindButton->isEnabled(),
+                m.ffButton->isEnabled(),   h.options().editMenu->isEnabled()};
     }
     const QList<bool> kAllOn{true, true, true, true, true, true};
     const QList<bool> kAllOff{false, false, false, false, false, false};
@@ -126,10 +126,14 @@ TEST_F(Progress, APressOnTheProgressBarSeeksToItsFraction) {
         int x;
         const char* call;  // none: nothing happens
     } cases[] = {
-        {1, 1, 150, "setPosition(0.5)"}, {1, 1, 75, "setPosition(0.25)"},
-        {1, 1, 0, "setPosition(0)"},     {1, 1, 300, "setPosition(1)"},
-        {2, 1, 150, nullptr},            {4, 1, 150, nullptr},
-        {3, 1, 150, nullptr},            {1, 0, 150, nullptr},
+        {1, 1, 150, "setPosition(0.5)"},
+        {1, 1, 75, "setPosition(0.25)"},
+        {1, 1, 0, "setPosition(0)"},
+        {1, 1, 300, "setPosition(1)"},
+        {2, 1, 150, nullptr},
+        {4, 1, 150, nullptr},
+        {3, 1, 150, nullptr},
+        {1, 0, 150, nullptr},
     };
     for (const auto& c : cases) {
         h.player->count = c.count;

@@ -82,7 +82,8 @@ TEST_F(Transport, PauseOnlyPausesAnOpenDiscThatPlays) {
         bool playing;
         float position;
         bool pauses;
-    } cases[] = {{true, 0.5f, true}, {true, 0.0f, true}, {false, 0.5f, false}, {false, -1.0f, false}};
+    } cases[] = {
+        {true, 0.5f, true}, {true, 0.0f, true}, {false, 0.5f, false}, {false, -1.0f, false}};
     for (const auto& c : cases) {
         playerState(1, c.playing, c.position, true);
         h.main().pauseButton_Click();
@@ -171,7 +172,8 @@ TEST_F(Transport, MuteTogglesThePlayerAndTheCaption) {
     main.muteStatus_Click();
     EXPECT_EQ(main.muteStatus->text(), QStringLiteral("U"));
     EXPECT_FALSE(h.player->muted);
-    EXPECT_EQ(h.player->calls, (QStringList{QStringLiteral("toggleMute"), QStringLiteral("toggleMute")}));
+    EXPECT_EQ(h.player->calls,
+              (QStringList{QStringLiteral("toggleMute"), QStringLiteral("toggleMute")}));
 }
 
 TEST_F(Transport, TheVolumeFollowsTheSliderOnlyWithTheLeftButtonAndUnmutesFirst) {

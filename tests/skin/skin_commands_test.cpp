@@ -21,13 +21,13 @@ const QString kDiscName = QStringLiteral("_level0.main.sound.dvdName.text");
 
 // Every command either skin may send, as the skins spell them.
 const QStringList kGuiCommands = {
-    QStringLiteral("ID_FS_Ready"), QStringLiteral("ID_FS_drag"),  QStringLiteral("ID_FS_exit"),
-    QStringLiteral("drivers"),     QStringLiteral("vol+"),        QStringLiteral("vol-"),
-    QStringLiteral("play"),        QStringLiteral("rewind"),      QStringLiteral("ff"),
-    QStringLiteral("stop"),        QStringLiteral("pause"),       QStringLiteral("mute"),
-    QStringLiteral("fullscreen"),  QStringLiteral("ID_FS_mini"),  QStringLiteral("ID_FS _about"),
-    QStringLiteral("option"),      QStringLiteral("snapshot"),    QStringLiteral("open"),
-    QStringLiteral("navup"),       QStringLiteral("navdown"),     QStringLiteral("navleft"),
+    QStringLiteral("ID_FS_Ready"), QStringLiteral("ID_FS_drag"), QStringLiteral("ID_FS_exit"),
+    QStringLiteral("drivers"),     QStringLiteral("vol+"),       QStringLiteral("vol-"),
+    QStringLiteral("play"),        QStringLiteral("rewind"),     QStringLiteral("ff"),
+    QStringLiteral("stop"),        QStringLiteral("pause"),      QStringLiteral("mute"),
+    QStringLiteral("fullscreen"),  QStringLiteral("ID_FS_mini"), QStringLiteral("ID_FS _about"),
+    QStringLiteral("option"),      QStringLiteral("snapshot"),   QStringLiteral("open"),
+    QStringLiteral("navup"),       QStringLiteral("navdown"),    QStringLiteral("navleft"),
     QStringLiteral("navright"),    QStringLiteral("enter"),
 };
 const QStringList kPlayerCommands = {QStringLiteral("ID_FS_drag"),
@@ -145,11 +145,21 @@ TEST_F(SkinCommands, TransportAndNavigationCommandsReachThePlayer) {
 
 TEST_F(SkinCommands, OtherSpellingsAndUnknownCommandsChangeNothingAtAll) {
     QStringList texts = {
-        QStringLiteral("ID_FS_about"), QStringLiteral("ID_FS_ready"), QStringLiteral("ID_FS_Exit"),
-        QStringLiteral("ID_FS _exit"), QStringLiteral("IDC_FS_KnobReleased"), QString(),
-        QStringLiteral(" "),           QStringLiteral("vol"),         QStringLiteral("vol++"),
-        QStringLiteral("volume+"),     QStringLiteral("play\n"),      QStringLiteral("nav up"),
-        QStringLiteral("quit"),        QStringLiteral("eject"),       QStringLiteral("ID_FS_mini") + QChar(0),
+        QStringLiteral("ID_FS_about"),
+        QStringLiteral("ID_FS_ready"),
+        QStringLiteral("ID_FS_Exit"),
+        QStringLiteral("ID_FS _exit"),
+        QStringLiteral("IDC_FS_KnobReleased"),
+        QString(),
+        QStringLiteral(" "),
+        QStringLiteral("vol"),
+        QStringLiteral("vol++"),
+        QStringLiteral("volume+"),
+        QStringLiteral("play\n"),
+        QStringLiteral("nav up"),
+        QStringLiteral("quit"),
+        QStringLiteral("eject"),
+        QStringLiteral("ID_FS_mini") + QChar(0),
     };
     // Every command of the control bar in other letter case, or with a blank around it.
     for (const QString& command : kGuiCommands) {
@@ -191,8 +201,8 @@ TEST_F(SkinCommands, ReadyWritesTheEmptyTimeThenTheVolumeText) {
     h.main().volumeSlider->setValue(57);
     forget();
     gui(QStringLiteral("ID_FS_Ready"), QStringLiteral("ignored"));
-    EXPECT_EQ(h.guiSkin->writes,
-              (QStringList{kTimeText + QLatin1Char('='), kVolumeText + QStringLiteral("=Volume 57")}));
+    EXPECT_EQ(h.guiSkin->writes, (QStringList{kTimeText + QLatin1Char('='),
+                                              kVolumeText + QStringLiteral("=Volume 57")}));
     EXPECT_TRUE(h.player->calls.isEmpty());
 }
 
@@ -203,7 +213,7 @@ TEST_F(SkinCommands, VolumeStepsStopAtTheirBoundsAndWhileMuted) {
         bool muted;
         int after;  // equal to before: nothing at all happens
     } cases[] = {
-        {"vol+", 50, false, 51}, {"vol-", 50, false, 49}, {"vol+", 99, false, 100},
+        {"vol+", 50, false, 51}, {"vol-", 50, false, 49},   {"vol+", 99, false, 100},
         {"vol-", 1, false, 0},   {"vol+", 100, false, 100}, {"vol-", 0, false, 0},
         {"vol+", 50, true, 50},  {"vol-", 50, true, 50},
     };
@@ -254,7 +264,8 @@ TEST_F(SkinCommands, OpenWithNoDriveChosenStillWritesStopsAndFlips) {
     h.main().LoadConfigurations();
     ASSERT_TRUE(h.program->drives.currentDrive.isEmpty());
     gui(QStringLiteral("open"));
-    EXPECT_EQ(h.guiSkin->writes, QStringList{kDiscName + QStringLiteral("=<No DVD drive is selected>")});
+    EXPECT_EQ(h.guiSkin->writes,
+              QStringList{kDiscName + QStringLiteral("=<No DVD drive is selected>")});
     EXPECT_EQ(h.player->calls, QStringList{QStringLiteral("stop")});
     EXPECT_TRUE(h.bar().doorOpen);
     EXPECT_EQ(h.tray.requests, QStringList{QStringLiteral(":open")});
@@ -346,7 +357,10 @@ TEST_F(SkinCommands, KnobReleaseSeeksToTheArgumentsLeadingPercentage) {
         {QStringLiteral("-1e300"), 0.0f},
         {QStringLiteral("25") + QString(1 << 20, QLatin1Char('x')), 0.25f},
         {QString(1 << 20, QLatin1Char('7')), 0.0f},
-        {QString::fromLatin1(QByteArray("\x00\x01\xfe\xff" "50", 6)), 0.0f},
+        {QString::fromLatin1(QByteArray("\x00\x01\xfe\xff"
+                                        "50",
+                                        6)),
+         0.0f},
         {QString(), 0.0f},
     };
     for (const auto& c : cases) {
@@ -389,7 +403,8 @@ TEST_F(SkinCommands, RandomCommandsAndArgumentsNeverCrash) {
     // The knob's release with any argument gives the player a finite position.
     for (int i = 0; i < 2000; ++i) {
         QString args = randomText(40);
-        if (i % 2 == 0) args.prepend(QString::number(std::uniform_int_distribution<int>(-400, 400)(random)));
+        if (i % 2 == 0)
+            args.prepend(QString::number(std::uniform_int_distribution<int>(-400, 400)(random)));
         skin(QStringLiteral("IDC_FS_KnobReleased"), args);
         ASSERT_TRUE(std::isfinite(h.player->pos)) << args.toStdString();
     }

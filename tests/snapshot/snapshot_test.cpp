@@ -93,10 +93,7 @@ TEST(Snapshot, AFailedQueryKeepsTheLastAnswerThatWorked) {
         bool proceeds;
     } steps[] = {
         {std::nullopt, false},  // nothing known yet: 0 bytes
-        {20000, true},
-        {std::nullopt, true},
-        {100, false},
-        {std::nullopt, false},
+        {20000, true},         {std::nullopt, true}, {100, false}, {std::nullopt, false},
     };
     int step = 0;
     for (const auto& s : steps) {
@@ -142,7 +139,8 @@ TEST(Snapshot, ToTheClipboardTheNewestStagedPictureGoesThereAndIsDeleted) {
                              Qt::blue));
     // The temporary folder is everybody's: names in other letter case are not the player's.
     for (const char* other : {"img_zzz.jpg", "IMG_00009.JPG"})
-        ASSERT_TRUE(writePicture(p.h.tempDir.filePath(QLatin1String(other)), QSize(8, 8), Qt::blue));
+        ASSERT_TRUE(
+            writePicture(p.h.tempDir.filePath(QLatin1String(other)), QSize(8, 8), Qt::blue));
     QGuiApplication::clipboard()->clear();
     p.snapshot();
     ASSERT_TRUE(p.written);
@@ -167,7 +165,8 @@ TEST(Snapshot, ToTheWallpaperTheStagedPictureBecomesABitmapInTheStagingFolder) {
     file.close();
     EXPECT_EQ(QImage(bitmap, "BMP").size(), QSize(64, 48));
     EXPECT_EQ(p.h.wallpaper.calls, QStringList{bitmap + QStringLiteral(" type 2")});
-    EXPECT_EQ(filesIn(p.h.wallpaperDir.path()), QStringList{QStringLiteral("Vidora-Wallpaper.bmp")});
+    EXPECT_EQ(filesIn(p.h.wallpaperDir.path()),
+              QStringList{QStringLiteral("Vidora-Wallpaper.bmp")});
 
     // The next wallpaper snapshot replaces the bitmap.
     p.nextName = QStringLiteral("IMG_00003.jpg");
