@@ -16,7 +16,8 @@ const QString kSoundOn = QStringLiteral("U");
 }  // namespace
 
 void MainForm::SetTransportEnabled(bool enabled) {
-    if (OptionsDialog* options = program_.optionsIfLoaded()) options->editMenu->setEnabled(enabled);
+    // The menus come into being here if need be, so that the Edit menu never misses a switch.
+    program_.options().editMenu->setEnabled(enabled);
     playButton->setEnabled(enabled);
     stopButton->setEnabled(enabled);
     pauseButton->setEnabled(enabled);

@@ -75,6 +75,9 @@ void dvdBarForm::paintEvent(QPaintEvent* event) {
 }
 
 void dvdBarForm::Form_Paint() {
+    // A minimised bar can still be painted (Wayland, offscreen); only a bar the user sees
+    // brings the video window back.
+    if (isMinimized()) return;
     MainForm& main = program_.mainForm();
     if (!main.isVisible()) main.show();
 }

@@ -4,14 +4,20 @@
 #include "skin/DvdBarForm.h"
 #include "skin/KnobArgument.h"
 
+#include <cmath>
+#include <limits>
+
 namespace vidora {
 
 void MainForm::player_FSCommand(const QString& command, const QString& args) {
     if (command == QLatin1String("ID_FS_drag")) {
         DragWindow(this);
     } else if (command == QLatin1String("IDC_FS_KnobReleased")) {
-        // The released percentage, not clamped: 150 passes 1.5 on.
-        stage->setPosition(static_cast<float>(leadingNumber(args) / 100.0));
+        // The released percentage, not clamped: 150 passes 1.5 on. A number beyond single
+        // precision ("1e300") is read as none, as one beyond a double is.
+        const double fraction = leadingNumber(args) / 100.0;
+        const bool fits = std::abs(fraction) <= double(std::numeric_limits<float>::max());
+        stage->setPosition(fits ? static_cast<float>(fraction) : 0.0f);
     }
 }
 

@@ -44,7 +44,11 @@ private:
 class FakeWaits : public Waits {
 public:
     explicit FakeWaits(Journal& journal) : journal_(journal) {}
-    void sleep(int milliseconds) override { journal_.append(QStringLiteral("wait(%1)").arg(milliseconds)); }
+    void sleep(int milliseconds) override {
+        journal_.append(QStringLiteral("wait(%1)").arg(milliseconds));
+        if (whileWaiting) whileWaiting();
+    }
+    std::function<void()> whileWaiting;  // runs during every wait, after it is journaled
 
 private:
     Journal& journal_;

@@ -1,0 +1,109 @@
+// Ending the program: closing the main window (refused while a disc loads), the Exit entry,
+// and closing the control bar alone.
+#include "QStringPrinter.h"
+#include "fakes/ProgramHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <memory>
+
+namespace vidora::test {
+namespace {
+
+// Whether a right-button press on a skin gets through to the form behind it: a skin window
+// whose filter is in place swallows it.
+bool rightPressGetsPast(QWidget* skin, QWidget* form) {
+    struct PressSpy : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseButtonPress) seen = true;
+            return false;
+        }
+    } spy;
+    form->installEventFilter(&spy);
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, skin->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(skin, &press);
+    form->removeEventFilter(&spy);
+    return spy.seen;
+}
+
+std::unique_ptr<ProgramHarness> startedProgram() {
+    auto h = std::make_unique<ProgramHarness>();
+    h->writeConfig(h->validSettings());
+    if (!h->start()) return nullptr;
+    h->main().movieTimer->stop();
+    return h;
+}
+
+TEST(Shutdown, TheMainWindowStaysOpenWhileADiscLoadsAndClosesEverythingLater) {
+    const auto program = startedProgram();
+    ASSERT_TRUE(program);
+    ProgramHarness& h = *program;
+    auto mainSkinHooked = [&] { return !rightPressGetsPast(h.playerSkin->widget(), &h.main()); };
+    auto barSkinHooked = [&] { return !rightPressGetsPast(h.guiSkin->widget(), &h.bar()); };
+    ASSERT_TRUE(mainSkinHooked());
+    ASSERT_TRUE(barSkinHooked());
+    h.options().show();
+    h.main().timeElapsed->setText(QStringLiteral("LOADING..."));
+    EXPECT_FALSE(h.main().close());
+    EXPECT_TRUE(h.main().isVisible());
+    EXPECT_TRUE(h.bar().isVisible());
+    EXPECT_TRUE(h.options().isVisible());
+    EXPECT_TRUE(mainSkinHooked());
+    EXPECT_TRUE(barSkinHooked());
+
+    h.main().timeElapsed->setText(QStringLiteral("00:00:01/00:01:00"));
+    EXPECT_TRUE(h.main().close());
+    EXPECT_FALSE(h.main().isVisible());
+    EXPECT_FALSE(h.bar().isVisible());
+    EXPECT_FALSE(h.options().isVisible());
+    EXPECT_FALSE(mainSkinHooked());
+    EXPECT_FALSE(barSkinHooked());
+    EXPECT_FALSE(h.exitCode.has_value());  // the process ends with its last window
+}
+
+TEST(Shutdown, ExitRunsTheShutdownAndEndsTheProcessEvenWhileLoading) {
+    for (const bool loading : {true, false}) {
+        const auto program = startedProgram();
+        ASSERT_TRUE(program);
+        ProgramHarness& h = *program;
+        if (loading) h.main().timeElapsed->setText(QStringLiteral("LOADING..."));
+        bool barOpenAtTheEnd = false;
+        const auto endProcess = h.program->platform().endProcess;
+        h.program->platform().endProcess = [&](int code) {
+            barOpenAtTheEnd = h.bar().isVisible();
+            endProcess(code);
+        };
+        h.options().exitCommand_Click();
+        EXPECT_EQ(h.exitCode, 0) << loading;
+        // A refused shutdown still ends; one that runs has closed the bar first.
+        EXPECT_EQ(barOpenAtTheEnd, loading) << loading;
+    }
+}
+
+TEST(Shutdown, ClosingTheBarAloneLeavesTheMainWindowOpen) {
+    for (const bool loading : {false, true}) {
+        const auto program = startedProgram();
+        ASSERT_TRUE(program);
+        ProgramHarness& h = *program;
+        if (loading) h.main().timeElapsed->setText(QStringLiteral("LOADING..."));
+        EXPECT_TRUE(h.bar().close()) << loading;  // never cancelled
+        EXPECT_FALSE(h.bar().isVisible()) << loading;
+        EXPECT_TRUE(h.main().isVisible()) << loading;
+        EXPECT_TRUE(rightPressGetsPast(h.guiSkin->widget(), &h.bar())) << loading;
+        EXPECT_FALSE(h.exitCode.has_value()) << loading;
+
+        // The main window then closes on its own, once nothing loads.
+        h.main().timeElapsed->clear();
+        EXPECT_TRUE(h.main().close()) << loading;
+        EXPECT_FALSE(h.main().isVisible()) << loading;
+    }
+}
+
+}  // namespace
+}  // namespace vidora::test

@@ -1,0 +1,158 @@
+// The progress timer's tick (driven directly) and the seek by the progress bar.
+#include "QStringPrinter.h"
+#include "fakes/ProgramHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace vidora::test {
+namespace {
+
+const QString kTimeVariable = QStringLiteral("_level0.main.sound.timeElapsed1.text");
+const QString kKnobVariable = QStringLiteral("_root.KnobPosition");
+
+class Progress : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.writeConfig(h.validSettings());
+        ASSERT_TRUE(h.start());
+        // The real timer only fires inside an event loop, which these tests never run.
+        h.main().movieTimer->stop();
+    }
+    // 1 h 2 min 5 s into a disc of 2 h 15 min.
+    void playing() {
+        h.player->count = 1;
+        h.player->isPlaying = true;
+        h.player->seconds = 3725;
+        h.player->total = 8100;
+        h.player->pos = 0.5f;
+    }
+    void tick() { h.main().movieTimer_Timer(); }
+
+    // The transport buttons and the Edit menu, which always switch together.
+    QList<bool> transportEnabled() {
+        MainForm& m = h.main();
+        return {m.playButton->isEnabled(), m.pauseButton->isEnabled(),
+                m.stopButton->isEnabled(), m.rewindButton->isEnabled(),
+                m.ffButton->isEnabled(),   h.options().editMenu->isEnabled()};
+    }
+    const QList<bool> kAllOn{true, true, true, true, true, true};
+    const QList<bool> kAllOff{false, false, false, false, false, false};
+
+    ProgramHarness h;
+};
+
+TEST_F(Progress, AfterStartUpTheTransportIsOffAndTheVideoCovered) {
+    EXPECT_EQ(transportEnabled(), kAllOff);
+    EXPECT_FALSE(h.main().logoHide->isHidden());
+    tick();
+    EXPECT_EQ(transportEnabled(), kAllOff);
+}
+
+TEST_F(Progress, PlayingShowsTheTimeAndKnobUncoversTheVideoAndEnablesTheTransport) {
+    playing();
+    tick();
+    EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("01:02:05/02:15:00"));
+    EXPECT_EQ(h.guiSkin->variable(kTimeVariable), QStringLiteral("01:02:05/02:15:00"));
+    EXPECT_EQ(h.playerSkin->variable(kKnobVariable), QStringLiteral("50"));
+    EXPECT_TRUE(h.main().logoHide->isHidden());
+    EXPECT_EQ(transportEnabled(), kAllOn);
+
+    // Every tick follows the player.
+    h.player->seconds = 3726;
+    h.player->pos = 0.25f;
+    tick();
+    EXPECT_EQ(h.guiSkin->variable(kTimeVariable), QStringLiteral("01:02:06/02:15:00"));
+    EXPECT_EQ(h.playerSkin->variable(kKnobVariable), QStringLiteral("25"));
+}
+
+TEST_F(Progress, PausingFreezesEverything) {
+    playing();
+    tick();
+    h.player->isPlaying = false;
+    h.player->seconds = 4000;
+    h.player->pos = 0.7f;
+    const QStringList guiWrites = h.guiSkin->writes;
+    const QStringList skinWrites = h.playerSkin->writes;
+    for (int i = 0; i < 3; ++i) tick();
+    EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("01:02:05/02:15:00"));
+    EXPECT_EQ(h.guiSkin->writes, guiWrites);
+    EXPECT_EQ(h.playerSkin->writes, skinWrites);
+    EXPECT_TRUE(h.main().logoHide->isHidden());
+    EXPECT_EQ(transportEnabled(), kAllOn);
+}
+
+TEST_F(Progress, TheFirstIdleTickAfterPlayingResetsOnce) {
+    playing();
+    tick();
+    h.main().movieProgress->setValue(30);
+    h.player->stop();
+    tick();
+    EXPECT_EQ(transportEnabled(), kAllOff);
+    EXPECT_EQ(h.main().movieProgress->value(), 0);
+    EXPECT_EQ(h.main().timeElapsed->text(), QString());
+    EXPECT_EQ(h.guiSkin->variable(kTimeVariable), QString());
+    EXPECT_FALSE(h.main().logoHide->isHidden());
+
+    // Later idle ticks reset nothing again.
+    h.main().timeElapsed->setText(QStringLiteral("kept"));
+    h.main().logoHide->hide();
+    tick();
+    EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(h.main().logoHide->isHidden());  // the cover comes back whenever idle
+}
+
+TEST_F(Progress, ADiscThatNeverPlaysKeepsTheLoadingText) {
+    h.main().timeElapsed->setText(QStringLiteral("LOADING..."));
+    h.player->count = 1;
+    const QStringList guiWrites = h.guiSkin->writes;
+    // Still opening: first no position, then a position but not playing.
+    for (const float position : {-1.0f, -1.0f, 0.0f, 0.0f}) {
+        h.player->pos = position;
+        tick();
+        EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("LOADING...")) << position;
+        EXPECT_EQ(transportEnabled(), kAllOff) << position;
+        EXPECT_FALSE(h.main().logoHide->isHidden()) << position;
+    }
+    EXPECT_EQ(h.guiSkin->writes, guiWrites);
+}
+
+TEST_F(Progress, APressOnTheProgressBarSeeksToItsFraction) {
+    ASSERT_EQ(h.main().movieProgress->width(), 300);
+    const struct {
+        int mask;
+        int count;
+        int x;
+        const char* call;  // none: nothing happens
+    } cases[] = {
+        {1, 1, 150, "setPosition(0.5)"},
+        {1, 1, 75, "setPosition(0.25)"},
+        {1, 1, 0, "setPosition(0)"},
+        {1, 1, 300, "setPosition(1)"},
+        {2, 1, 150, nullptr},
+        {4, 1, 150, nullptr},
+        {3, 1, 150, nullptr},
+        {1, 0, 150, nullptr},
+    };
+    for (const auto& c : cases) {
+        h.player->count = c.count;
+        h.player->calls.clear();
+        h.main().movieProgress_MouseDown(c.mask, 0, c.x, 8);
+        EXPECT_EQ(h.player->calls, c.call ? QStringList{QLatin1String(c.call)} : QStringList())
+            << "mask " << c.mask << " count " << c.count << " x " << c.x;
+    }
+}
+
+TEST_F(Progress, AMousePressOnTheBarItselfSeeks) {
+    playing();
+    QProgressBar* bar = h.main().movieProgress;
+    QTest::mousePress(bar, Qt::RightButton, {}, QPoint(150, 8));
+    EXPECT_TRUE(h.player->calls.isEmpty());
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(150, 8));
+    EXPECT_EQ(h.player->calls, QStringList{QStringLiteral("setPosition(0.5)")});
+    EXPECT_FLOAT_EQ(h.player->pos, 0.5f);
+}
+
+}  // namespace
+}  // namespace vidora::test

@@ -1,0 +1,236 @@
+// The transport commands of the main window against the fake player: each command checks the
+// player's state itself.
+#include "QStringPrinter.h"
+#include "fakes/ProgramHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+namespace vidora::test {
+namespace {
+
+const QString kTimeText = QStringLiteral("00:00:50/00:01:40");
+
+class Transport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.writeConfig(h.validSettings());
+        ASSERT_TRUE(h.start());
+        forget();
+    }
+    void forget() {
+        h.player->calls.clear();
+        h.journal.clear();
+    }
+    // The player's reads; `seen` is whether a tick has seen it playing (the buttons' state).
+    void playerState(int count, bool playing, float position, bool seen) {
+        h.player->count = count;
+        h.player->isPlaying = playing;
+        h.player->pos = position;
+        h.player->total = 100;
+        h.player->seconds = position < 0 ? 0 : int(position * 100);
+        h.main().SetTransportEnabled(seen);
+        h.main().timeElapsed->setText(kTimeText);
+        h.main().movieProgress->setValue(40);
+        forget();
+    }
+    void useLanguage(const char* pack) {
+        AppSettings settings = h.validSettings();
+        settings.languageFile = QLatin1String(pack);
+        h.writeConfig(settings);
+        h.main().LoadConfigurations();
+    }
+
+    ProgramHarness h;
+};
+
+TEST_F(Transport, PlayStartsOnlyWhatIsLoadedAndNotPlaying) {
+    const struct {
+        const char* name;
+        int count;
+        bool playing;
+        float position;
+        bool seen;
+        bool plays;
+        QString text;  // the time label afterwards
+    } cases[] = {
+        {"nothing loaded", 0, false, -1.0f, false, false, kTimeText},
+        {"playing", 1, true, 0.5f, true, false, kTimeText},
+        {"paused", 1, false, 0.5f, true, true, kTimeText},
+        {"first start after idle", 1, false, -1.0f, false, true, QStringLiteral("LOADING...")},
+    };
+    for (const auto& c : cases) {
+        playerState(c.count, c.playing, c.position, c.seen);
+        h.main().playButton_Click();
+        EXPECT_EQ(h.player->calls, c.plays ? QStringList{QStringLiteral("play")} : QStringList())
+            << c.name;
+        EXPECT_EQ(h.journal, c.plays ? QStringList{QStringLiteral("wait(500)")} : QStringList())
+            << c.name;
+        EXPECT_EQ(h.main().timeElapsed->text(), c.text) << c.name;
+    }
+    // The loading text is up before the player is asked to play.
+    playerState(1, false, -1.0f, false);
+    h.player->failPlay = true;
+    EXPECT_ANY_THROW(h.main().playButton_Click());
+    EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("LOADING..."));
+}
+
+TEST_F(Transport, PauseOnlyPausesAnOpenDiscThatPlays) {
+    const struct {
+        bool playing;
+        float position;
+        bool pauses;
+    } cases[] = {
+        {true, 0.5f, true}, {true, 0.0f, true}, {false, 0.5f, false}, {false, -1.0f, false}};
+    for (const auto& c : cases) {
+        playerState(1, c.playing, c.position, true);
+        h.main().pauseButton_Click();
+        EXPECT_EQ(h.player->calls, c.pauses ? QStringList{QStringLiteral("pause")} : QStringList())
+            << c.playing << ' ' << c.position;
+        EXPECT_TRUE(h.journal.isEmpty());
+    }
+}
+
+TEST_F(Transport, StopClearsTheTimeAndStopsAnOpenDisc) {
+    playerState(1, true, 0.5f, true);
+    h.main().stopButton_Click();
+    EXPECT_EQ(h.player->calls, QStringList{QStringLiteral("stop")});
+    EXPECT_EQ(h.journal, QStringList{QStringLiteral("wait(500)")});
+    EXPECT_EQ(h.main().movieProgress->value(), 0);
+    EXPECT_EQ(h.main().timeElapsed->text(), QString());
+
+    playerState(0, false, -1.0f, false);
+    h.main().stopButton_Click();
+    EXPECT_TRUE(h.player->calls.isEmpty());
+    EXPECT_TRUE(h.journal.isEmpty());
+    EXPECT_EQ(h.main().movieProgress->value(), 0);
+    EXPECT_EQ(h.main().timeElapsed->text(), QString());
+}
+
+TEST_F(Transport, StopIsRefusedWhileTheLoadingTextOfTheCurrentLanguageShows) {
+    const struct {
+        const char* pack;
+        const char* shown;
+        bool refused;
+    } cases[] = {
+        {"English.ini", "LOADING...", true},
+        {"German.ini", "WIRD GELADEN...", true},
+        {"German.ini", "LOADING...", false},  // another language's text is just text
+        {"English.ini", "WIRD GELADEN...", false},
+    };
+    for (const auto& c : cases) {
+        useLanguage(c.pack);
+        playerState(1, true, 0.5f, false);
+        h.main().timeElapsed->setText(QString::fromUtf8(c.shown));
+        h.main().stopButton_Click();
+        const std::string which = std::string(c.pack) + " showing " + c.shown;
+        EXPECT_EQ(h.player->calls.isEmpty(), c.refused) << which;
+        EXPECT_EQ(h.main().timeElapsed->text(), c.refused ? QString::fromUtf8(c.shown) : QString())
+            << which;
+        EXPECT_EQ(h.main().movieProgress->value(), c.refused ? 40 : 0) << which;
+    }
+}
+
+TEST_F(Transport, FastForwardAndRewindKeepAPausedDiscPaused) {
+    const struct {
+        bool forward;
+        int count;
+        bool playing;
+        float position;
+        QStringList calls;
+        int seconds;  // afterwards
+    } cases[] = {
+        {true, 1, true, 0.5f, {"shuttle(5)"}, 55},
+        {false, 1, true, 0.5f, {"shuttle(-5)"}, 45},
+        {true, 1, false, 0.5f, {"play", "shuttle(5)", "pause"}, 55},
+        {false, 1, false, 0.5f, {"play", "shuttle(-5)", "pause"}, 45},
+        {true, 1, false, -1.0f, {}, 0},  // nothing open
+        {false, 1, true, -1.0f, {}, 0},
+        {true, 0, false, 0.5f, {}, 50},  // empty playlist
+    };
+    for (const auto& c : cases) {
+        playerState(c.count, c.playing, c.position, true);
+        c.forward ? h.main().ffButton_Click() : h.main().rewindButton_Click();
+        const std::string which = std::string(c.forward ? "ff" : "rewind") +
+                                  (c.playing ? " playing " : " paused ") +
+                                  std::to_string(c.position);
+        EXPECT_EQ(h.player->calls, c.calls) << which;
+        EXPECT_EQ(h.player->isPlaying, c.playing) << which;
+        EXPECT_EQ(h.player->seconds, c.seconds) << which;
+        EXPECT_TRUE(h.journal.isEmpty()) << which;
+    }
+}
+
+TEST_F(Transport, MuteTogglesThePlayerAndTheCaption) {
+    MainForm& main = h.main();
+    ASSERT_EQ(main.muteStatus->text(), QStringLiteral("U"));
+    main.muteStatus_Click();
+    EXPECT_EQ(main.muteStatus->text(), QStringLiteral("V"));
+    EXPECT_TRUE(h.player->muted);
+    main.muteStatus_Click();
+    EXPECT_EQ(main.muteStatus->text(), QStringLiteral("U"));
+    EXPECT_FALSE(h.player->muted);
+    EXPECT_EQ(h.player->calls,
+              (QStringList{QStringLiteral("toggleMute"), QStringLiteral("toggleMute")}));
+}
+
+TEST_F(Transport, TheVolumeFollowsTheSliderOnlyWithTheLeftButtonAndUnmutesFirst) {
+    const struct {
+        int mask;
+        bool muted;
+        QStringList calls;
+    } cases[] = {
+        {1, false, {"setVolume(70)"}},
+        {0, false, {}},
+        {2, false, {}},
+        {4, false, {}},
+        {3, false, {}},  // left and right together
+        {1, true, {"toggleMute", "setVolume(70)"}},
+        {2, true, {}},
+    };
+    MainForm& main = h.main();
+    for (const auto& c : cases) {
+        if ((main.muteStatus->text() == QLatin1String("V")) != c.muted) main.muteStatus_Click();
+        main.volumeSlider->setValue(70);
+        forget();
+        main.volumeSlider_MouseMove(c.mask, 0, 10, 10);
+        const std::string which = "mask " + std::to_string(c.mask) + (c.muted ? " muted" : "");
+        EXPECT_EQ(h.player->calls, c.calls) << which;
+        EXPECT_EQ(main.muteStatus->text(),
+                  c.muted && c.calls.isEmpty() ? QStringLiteral("V") : QStringLiteral("U"))
+            << which;
+    }
+}
+
+TEST_F(Transport, MovingTheMouseOverTheSliderAppliesTheVolumeOnlyWhileTheLeftButtonIsDown) {
+    QSlider* slider = h.main().volumeSlider;
+    slider->setValue(30);
+    const QPointF at(slider->width() / 2.0, slider->height() / 2.0);
+    auto move = [&](Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &event);
+    };
+    move(Qt::NoButton);
+    move(Qt::RightButton);
+    EXPECT_TRUE(h.player->calls.isEmpty());
+    move(Qt::LeftButton);
+    EXPECT_EQ(h.player->calls, QStringList{QStringLiteral("setVolume(%1)").arg(slider->value())});
+    EXPECT_EQ(h.player->vol, slider->value());
+}
+
+TEST_F(Transport, FullScreenPressesTheBoundKey) {
+    h.main().FullScreen();
+    EXPECT_EQ(h.player->calls, (QStringList{QStringLiteral("setVariable(key-fullscreen,102)"),
+                                            QStringLiteral("setVariable(key-pressed,102)")}));
+    EXPECT_TRUE(h.player->fullScreen);
+    // The Edit menu's entry runs the same command: back to the window.
+    h.options().fullScreenMenu->trigger();
+    EXPECT_FALSE(h.player->fullScreen);
+    EXPECT_EQ(h.player->calls.size(), 4);
+}
+
+}  // namespace
+}  // namespace vidora::test

@@ -1,0 +1,207 @@
+// Snapshot: the free-space test, the player's snapshot key, and the delivery of the staged
+// picture to the clipboard or the wallpaper. The fake player writes a real JPEG when the key
+// is pressed, as the real one does.
+#include "QStringPrinter.h"
+#include "fakes/ProgramHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <memory>
+
+namespace vidora::test {
+namespace {
+
+const QStringList kSnapshotKey = {QStringLiteral("setVariable(key-snapshot,83)"),
+                                  QStringLiteral("setVariable(key-pressed,83)")};
+
+bool writePicture(const QString& file, QSize size, Qt::GlobalColor colour) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(file, "JPG");
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// A program started with the given snapshot target; the fake player's snapshot key writes a
+// 64 x 48 picture under `nextName` into the folder the player options name.
+struct SnapshotProgram {
+    explicit SnapshotProgram(int target, int wallpaperType = 0) {
+        AppSettings settings = h.validSettings();
+        settings.snapshotTarget = std::int16_t(target);
+        settings.wallpaperType = std::int16_t(wallpaperType);
+        h.writeConfig(settings);
+        started = h.start();
+        if (!started) return;
+        h.main().movieTimer->stop();
+        playerFolder = target == 1   ? h.tempDir.path()
+                       : target == 2 ? h.wallpaperDir.path()
+                                     : h.desktopDir.path();
+        h.player->onSnapshot = [this] {
+            if (!nextName.isEmpty())
+                written = writePicture(playerFolder + '/' + nextName, QSize(64, 48), Qt::red);
+        };
+        h.journal.clear();
+    }
+    void snapshot() { h.guiSkin->raise(QStringLiteral("snapshot")); }
+
+    ProgramHarness h;
+    bool started = false;
+    QString playerFolder;
+    QString nextName = QStringLiteral("IMG_00002.jpg");
+    bool written = false;
+};
+
+TEST(Snapshot, NeedsTenKilobytesFreeWhereSnapshotsAreSaved) {
+    const struct {
+        std::uint64_t free;
+        bool proceeds;
+    } cases[] = {{10239, false}, {10240, true}, {0, false}, {1'000'000, true}};
+    for (const auto& c : cases) {
+        SnapshotProgram p(0);
+        ASSERT_TRUE(p.started);
+        p.h.diskSpace.free = c.free;
+        p.snapshot();
+        EXPECT_EQ(p.h.diskSpace.queried, QStringList{p.h.desktopDir.path()}) << c.free;
+        if (c.proceeds) {
+            EXPECT_EQ(p.h.player->calls, kSnapshotKey) << c.free;
+            EXPECT_TRUE(p.h.messages.shown.empty()) << c.free;
+        } else {
+            EXPECT_TRUE(p.h.player->calls.isEmpty()) << c.free;
+            EXPECT_TRUE(p.h.journal.filter(QStringLiteral("wait")).isEmpty()) << c.free;
+            ASSERT_EQ(p.h.messages.shown.size(), 1u) << c.free;
+            EXPECT_EQ(p.h.messages.shown[0].text, QStringLiteral("Insufficient disk space."));
+            EXPECT_EQ(p.h.messages.shown[0].title, QStringLiteral("Error"));
+            EXPECT_EQ(p.h.messages.shown[0].icon, MessageIcon::Error);
+            EXPECT_EQ(p.h.messages.shown[0].buttons, MessageButtons::Ok);
+        }
+    }
+}
+
+TEST(Snapshot, AFailedQueryKeepsTheLastAnswerThatWorked) {
+    SnapshotProgram p(0);
+    ASSERT_TRUE(p.started);
+    const struct {
+        std::optional<std::uint64_t> free;
+        bool proceeds;
+    } steps[] = {
+        {std::nullopt, false},  // nothing known yet: 0 bytes
+        {20000, true},         {std::nullopt, true}, {100, false}, {std::nullopt, false},
+    };
+    int step = 0;
+    for (const auto& s : steps) {
+        p.h.diskSpace.free = s.free;
+        p.h.player->calls.clear();
+        p.h.messages.shown.clear();
+        p.snapshot();
+        EXPECT_EQ(p.h.player->calls.isEmpty(), !s.proceeds) << "step " << step;
+        EXPECT_EQ(p.h.messages.shown.size(), s.proceeds ? 0u : 1u) << "step " << step;
+        ++step;
+    }
+}
+
+TEST(Snapshot, OnlyTheSnapshotFolderIsAskedWhateverTheTarget) {
+    SnapshotProgram p(1);
+    ASSERT_TRUE(p.started);
+    p.h.diskSpace.free = 100;  // the snapshot folder is full; the staging folder is not asked
+    p.snapshot();
+    EXPECT_EQ(p.h.diskSpace.queried, QStringList{p.h.desktopDir.path()});
+    EXPECT_EQ(p.h.messages.shown.size(), 1u);
+    EXPECT_TRUE(p.h.player->calls.isEmpty());
+    EXPECT_TRUE(filesIn(p.h.tempDir.path()).filter(QStringLiteral("IMG_")).isEmpty());
+}
+
+TEST(Snapshot, ToAFileThePlayersPictureStaysWhereItWrote) {
+    SnapshotProgram p(0);
+    ASSERT_TRUE(p.started);
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    p.snapshot();
+    EXPECT_EQ(p.h.player->calls, kSnapshotKey);
+    EXPECT_EQ(p.h.journal, QStringList{QStringLiteral("wait(500)")});
+    ASSERT_TRUE(p.written);
+    EXPECT_EQ(filesIn(p.h.desktopDir.path()), QStringList{QStringLiteral("IMG_00002.jpg")});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+    EXPECT_TRUE(p.h.wallpaper.calls.isEmpty());
+    EXPECT_TRUE(p.h.messages.shown.empty());
+}
+
+TEST(Snapshot, ToTheClipboardTheNewestStagedPictureGoesThereAndIsDeleted) {
+    SnapshotProgram p(1);
+    ASSERT_TRUE(p.started);
+    ASSERT_TRUE(writePicture(p.h.tempDir.filePath(QStringLiteral("IMG_00001.jpg")), QSize(32, 32),
+                             Qt::blue));
+    // The temporary folder is everybody's: names in other letter case are not the player's.
+    for (const char* other : {"img_zzz.jpg", "IMG_00009.JPG"})
+        ASSERT_TRUE(
+            writePicture(p.h.tempDir.filePath(QLatin1String(other)), QSize(8, 8), Qt::blue));
+    QGuiApplication::clipboard()->clear();
+    p.snapshot();
+    ASSERT_TRUE(p.written);
+    const QImage pasted = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(pasted.isNull());
+    EXPECT_EQ(pasted.size(), QSize(64, 48));
+    EXPECT_EQ(filesIn(p.h.tempDir.path()).filter(QStringLiteral(".jpg"), Qt::CaseInsensitive),
+              (QStringList{QStringLiteral("IMG_00001.jpg"), QStringLiteral("IMG_00009.JPG"),
+                           QStringLiteral("img_zzz.jpg")}));
+    EXPECT_TRUE(p.h.messages.shown.empty());
+}
+
+TEST(Snapshot, ToTheWallpaperTheStagedPictureBecomesABitmapInTheStagingFolder) {
+    SnapshotProgram p(2, 2);
+    ASSERT_TRUE(p.started);
+    p.snapshot();
+    ASSERT_TRUE(p.written);
+    const QString bitmap = p.h.wallpaperDir.filePath(QStringLiteral("Vidora-Wallpaper.bmp"));
+    QFile file(bitmap);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(2) == "BM");
+    file.close();
+    EXPECT_EQ(QImage(bitmap, "BMP").size(), QSize(64, 48));
+    EXPECT_EQ(p.h.wallpaper.calls, QStringList{bitmap + QStringLiteral(" type 2")});
+    EXPECT_EQ(filesIn(p.h.wallpaperDir.path()),
+              QStringList{QStringLiteral("Vidora-Wallpaper.bmp")});
+
+    // The next wallpaper snapshot replaces the bitmap.
+    p.nextName = QStringLiteral("IMG_00003.jpg");
+    p.h.player->onSnapshot = [&] {
+        p.written = writePicture(p.h.wallpaperDir.filePath(p.nextName), QSize(20, 10), Qt::green);
+    };
+    p.snapshot();
+    EXPECT_EQ(QImage(bitmap, "BMP").size(), QSize(20, 10));
+    EXPECT_EQ(p.h.wallpaper.calls.size(), 2);
+}
+
+TEST(Snapshot, NothingToDeliverEndsQuietly) {
+    for (const int target : {1, 2}) {
+        for (const bool junk : {false, true}) {
+            SnapshotProgram p(target);
+            ASSERT_TRUE(p.started);
+            const std::string which =
+                "target " + std::to_string(target) + (junk ? ", not a picture" : ", no file");
+            p.nextName.clear();  // the player wrote nothing in time
+            const QString staged = p.playerFolder + QStringLiteral("/IMG_00001.jpg");
+            if (junk) {
+                QFile file(staged);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("not a picture");
+            }
+            p.snapshot();
+            EXPECT_EQ(p.h.player->calls, kSnapshotKey) << which;
+            EXPECT_TRUE(p.h.messages.shown.empty()) << which;
+            EXPECT_TRUE(p.h.wallpaper.calls.isEmpty()) << which;
+            EXPECT_EQ(QFile::exists(staged), junk) << which;
+            EXPECT_FALSE(QFile::exists(p.playerFolder + QStringLiteral("/Vidora-Wallpaper.bmp")))
+                << which;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vidora::test
