@@ -104,6 +104,10 @@ void dvdBarForm::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept();
     unloading_ = false;
+    // A video window hidden with the bar minimised has no way back once the bar is gone: close
+    // it too rather than leave a program running without a window.
+    MainForm& main = program_.mainForm();
+    if (main.isHidden()) main.close();
 }
 
 void dvdBarForm::Form_Unload() {

@@ -105,5 +105,28 @@ TEST(Shutdown, ClosingTheBarAloneLeavesTheMainWindowOpen) {
     }
 }
 
+TEST(Shutdown, ClosingTheMinimisedBarAlsoClosesTheHiddenVideoWindow) {
+    const auto program = startedProgram();
+    ASSERT_TRUE(program);
+    ProgramHarness& h = *program;
+    h.guiSkin->raise(QStringLiteral("ID_FS_mini"));
+    ASSERT_TRUE(h.main().isHidden());
+    struct CloseSpy : QObject {
+        int closes = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Close) ++closes;
+            return false;
+        }
+    } spy;
+    h.main().installEventFilter(&spy);
+    EXPECT_TRUE(h.bar().close());
+    h.main().removeEventFilter(&spy);
+    // No window would be left to bring the program back: the video window closes too, which
+    // ends the program.
+    EXPECT_EQ(spy.closes, 1);
+    EXPECT_FALSE(h.bar().isVisible());
+    EXPECT_TRUE(h.journal.filter(QStringLiteral("endProcess")).isEmpty());
+}
+
 }  // namespace
 }  // namespace vidora::test
