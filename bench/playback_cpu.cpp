@@ -78,7 +78,8 @@ void copyFolder(const QString& from, const QString& to) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: playback_cpu <program|bare|idle> <program folder> <disc> [seconds]\n");
+        std::fprintf(stderr,
+                     "usage: playback_cpu <program|bare|idle> <program folder> <disc> [seconds]\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);

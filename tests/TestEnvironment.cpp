@@ -7,13 +7,21 @@
 namespace vidora::test {
 
 namespace {
-QString fromEnv(const char* name) { return qEnvironmentVariable(name); }
+QString fromEnv(const char* name) {
+    return qEnvironmentVariable(name);
+}
 }  // namespace
 
 // The test launcher sets these for every test run.
-QString appDir() { return fromEnv("VIDORA_APP_DIR"); }
-QString sampleDisc() { return fromEnv("VIDORA_SAMPLE_DISC"); }
-QString sourceDir() { return fromEnv("VIDORA_SOURCE_DIR"); }
+QString appDir() {
+    return fromEnv("VIDORA_APP_DIR");
+}
+QString sampleDisc() {
+    return fromEnv("VIDORA_SAMPLE_DISC");
+}
+QString sourceDir() {
+    return fromEnv("VIDORA_SOURCE_DIR");
+}
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);

@@ -38,8 +38,8 @@ Platform LinuxPlatform::platform() const {
     platform.appDir = appDir_;
     platform.makePlayer = [] {
         // VIDORA_PLAYER_ARGS adds engine arguments, e.g. "--aout=adummy" for a silent run.
-        const QStringList extra = qEnvironmentVariable("VIDORA_PLAYER_ARGS")
-                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList extra =
+            qEnvironmentVariable("VIDORA_PLAYER_ARGS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
         return std::unique_ptr<PlayerControl>(std::make_unique<VlcPlayer>(extra));
     };
     platform.makeSkin = [](QSize initialSize) {

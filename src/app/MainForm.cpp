@@ -120,9 +120,10 @@ bool MainForm::Form_Load(const QString& commandLine) {
     // 1. A second instance shows only the warning and ends.
     if (platform.instanceLock->anotherInstanceRunning()) {
         platform.messages->show(
-            program_.caption(QStringLiteral("034"), QStringLiteral("The application is already running.")),
-            program_.caption(QStringLiteral("013"), QStringLiteral("Warning")), MessageIcon::Warning,
-            MessageButtons::Ok);
+            program_.caption(QStringLiteral("034"),
+                             QStringLiteral("The application is already running.")),
+            program_.caption(QStringLiteral("013"), QStringLiteral("Warning")),
+            MessageIcon::Warning, MessageButtons::Ok);
         platform.splash->close();
         hide();
         return false;
@@ -223,11 +224,12 @@ void MainForm::recoverSettings(bool settingsLoaded, const QString& commandLine) 
 }
 
 void MainForm::assembleControlBarMovie() {
-    const QString movie = program_.platform().folders->tempFolder() + QStringLiteral("/~vidora.tmp");
+    const QString movie =
+        program_.platform().folders->tempFolder() + QStringLiteral("/~vidora.tmp");
     QFile::remove(movie);
     const QString resources = program_.appDir() + QStringLiteral("/Resources");
-    assembleSkinPieces(resources + QStringLiteral("/gui.hdr"), resources + QStringLiteral("/gui.bdy"),
-                       movie);
+    assembleSkinPieces(resources + QStringLiteral("/gui.hdr"),
+                       resources + QStringLiteral("/gui.bdy"), movie);
 }
 
 void MainForm::Form_Unload(int& cancel) {
@@ -274,7 +276,9 @@ bool MainForm::isLoading() const {
            program_.caption(QStringLiteral("020"), QStringLiteral("LOADING..."));
 }
 
-QString MainForm::GetDesktopFolder() const { return program_.platform().folders->desktopFolder(); }
+QString MainForm::GetDesktopFolder() const {
+    return program_.platform().folders->desktopFolder();
+}
 
 QString MainForm::GetWallpaperFolder() const {
     return program_.platform().folders->wallpaperFolder();

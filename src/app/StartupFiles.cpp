@@ -27,8 +27,8 @@ QByteArray readPiece(const QString& file, qint64 skip, qint64 take) {
 
 void assembleSkinPieces(const QString& headerFile, const QString& bodyFile,
                         const QString& movieFile) {
-    const QByteArray movie = readPiece(headerFile, kHeaderLeadIn, kHeaderBytes) +
-                             readPiece(bodyFile, kBodyLeadIn, -1);
+    const QByteArray movie =
+        readPiece(headerFile, kHeaderLeadIn, kHeaderBytes) + readPiece(bodyFile, kBodyLeadIn, -1);
     QFile out(movieFile);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(movie) != movie.size() ||
         !out.flush())

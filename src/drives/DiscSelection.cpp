@@ -75,8 +75,8 @@ void OptionsDialog::dvdsList_Click(int index) {
 
 void OptionsDialog::openImageCommand_Click() {
     // A disc image file, or a DVD-Video folder (one holding VIDEO_TS, or VIDEO_TS itself).
-    QFileDialog dialog(nullptr, openImageCommand->text().remove(QLatin1Char('&')).remove(
-                                    QStringLiteral("...")));
+    QFileDialog dialog(
+        nullptr, openImageCommand->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({QStringLiteral("DVD images and folders (*.iso *.img *.udf VIDEO_TS)"),
                            QStringLiteral("All files (*)")});

@@ -20,9 +20,9 @@ std::vector<DriveEntry> listDrives(OpticalDrives& drives, const QStringList& dis
 }
 
 int EnumerateDvdDrives(Program& program, QStringList& labels) {
-    const std::vector<DriveEntry> entries = listDrives(
-        *program.platform().drives, program.drives.discImages,
-        program.caption(QStringLiteral("06"), QStringLiteral("<Please insert a DVD>")));
+    const std::vector<DriveEntry> entries =
+        listDrives(*program.platform().drives, program.drives.discImages,
+                   program.caption(QStringLiteral("06"), QStringLiteral("<Please insert a DVD>")));
     OptionsDialog& options = program.options();
     labels.clear();
     if (entries.empty()) {

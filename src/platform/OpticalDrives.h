@@ -9,8 +9,8 @@ namespace vidora {
 
 // One optical drive as the system reports it.
 struct OpticalDrive {
-    QString designator;             // "/dev/sr0" on Linux, "D:" on Windows
-    std::optional<QString> label;   // the disc's volume label (may be empty); none = unreadable
+    QString designator;            // "/dev/sr0" on Linux, "D:" on Windows
+    std::optional<QString> label;  // the disc's volume label (may be empty); none = unreadable
 };
 
 // The machine's optical drives, queried afresh on every call.

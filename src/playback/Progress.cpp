@@ -30,7 +30,8 @@ void MainForm::movieTimer_Timer() {
         } else if (stage->playing()) {
             timeElapsed->setText(FormatTime(stage->time()) + QLatin1Char('/') +
                                  FormatTime(stage->length()));
-            if (program_.barLoaded()) program_.bar().gui->setVariable(kTimeVariable, timeElapsed->text());
+            if (program_.barLoaded())
+                program_.bar().gui->setVariable(kTimeVariable, timeElapsed->text());
             player->setVariable(kKnobVariable, knobPositionText(stage->position()));
             if (!logoHide->isHidden()) logoHide->hide();
             if (!playButton->isEnabled()) SetTransportEnabled(true);

@@ -59,9 +59,13 @@ void shuttleKeepingPause(PlayerControl& stage, int seconds) {
 }
 }  // namespace
 
-void MainForm::ffButton_Click() { shuttleKeepingPause(*stage, +5); }
+void MainForm::ffButton_Click() {
+    shuttleKeepingPause(*stage, +5);
+}
 
-void MainForm::rewindButton_Click() { shuttleKeepingPause(*stage, -5); }
+void MainForm::rewindButton_Click() {
+    shuttleKeepingPause(*stage, -5);
+}
 
 void MainForm::muteStatus_Click() {
     stage->toggleMute();

@@ -56,6 +56,8 @@ void OptionsDialog::exitCommand_Click() {
     program_.platform().endProcess(0);
 }
 
-void OptionsDialog::fullScreenMenu_Click() { program_.mainForm().FullScreen(); }
+void OptionsDialog::fullScreenMenu_Click() {
+    program_.mainForm().FullScreen();
+}
 
 }  // namespace vidora

@@ -21,9 +21,8 @@ double leadingNumber(const QString& text) {
         number.push_back(static_cast<char>(u));
     }
     double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(number.data(), number.data() + number.size(), value,
-                        std::chars_format::general);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::general);
     (void)end;
     if (error != std::errc() || !std::isfinite(value)) return 0.0;
     return value;

@@ -84,7 +84,8 @@ public:
         return waitUntil(
             [&] {
                 return stage.length() > 30 && stage.time() >= 1 && main().playButton->isEnabled() &&
-                       gui("_level0.main.sound.timeElapsed1.text").endsWith(QStringLiteral("/00:01:00"));
+                       gui("_level0.main.sound.timeElapsed1.text")
+                           .endsWith(QStringLiteral("/00:01:00"));
             },
             20000);
     }
@@ -106,7 +107,8 @@ private:
     static void copyFolder(const QString& from, const QString& to) {
         QDir source(from);
         QDir().mkpath(to);
-        for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo& entry :
+             source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QString target = to + QLatin1Char('/') + entry.fileName();
             if (entry.isDir())
                 copyFolder(entry.filePath(), target);

@@ -13,7 +13,9 @@
 namespace vidora::test {
 namespace {
 
-QString sampleRoot() { return sampleDisc() + QLatin1Char('/'); }
+QString sampleRoot() {
+    return sampleDisc() + QLatin1Char('/');
+}
 
 TEST(Program, PlaysTheSampleDiscNamedOnTheCommandLine) {
     RealProgram p;
@@ -35,7 +37,8 @@ TEST(Program, PlaysTheSampleDiscNamedOnTheCommandLine) {
     // The control bar's time text and the knob follow the disc.
     const QString firstTime = p.gui("_level0.main.sound.timeElapsed1.text");
     const QString firstKnob = p.skin("_root.KnobPosition");
-    EXPECT_TRUE(waitUntil([&] { return p.gui("_level0.main.sound.timeElapsed1.text") != firstTime; }, 10000));
+    EXPECT_TRUE(waitUntil(
+        [&] { return p.gui("_level0.main.sound.timeElapsed1.text") != firstTime; }, 10000));
     EXPECT_TRUE(waitUntil([&] { return p.skin("_root.KnobPosition") != firstKnob; }, 10000));
     EXPECT_GT(p.skin("_root.KnobPosition").toDouble(), 0.0);
 
@@ -118,7 +121,8 @@ TEST(Program, DiscsThatCannotPlaySayIt) {
         menu.dvdsList_Click(item);
         // Whether the engine refuses at once or gives up a moment later, the program leaves the
         // loading state and says so once.
-        EXPECT_TRUE(waitUntil([&] { return !p.main().isLoading() && !p.messages.shown.empty(); }, 20000))
+        EXPECT_TRUE(
+            waitUntil([&] { return !p.main().isLoading() && !p.messages.shown.empty(); }, 20000))
             << item;
         waitUntil([] { return false; }, 1000);
         ASSERT_EQ(p.messages.shown.size(), 1u) << item;

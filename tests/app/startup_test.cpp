@@ -37,7 +37,8 @@ TEST(Startup, WithoutASettingsFileWritesTheDefaultsAndSaysSoBetweenSplashAndBar)
     EXPECT_EQ(h.readConfig(), formatSettings(defaultsAsWritten(h)));
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text,
-              QStringLiteral("No configuration file was found.\rA new one was created with the defaults."));
+              QStringLiteral(
+                  "No configuration file was found.\rA new one was created with the defaults."));
     EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Vidora"));
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Information);
     EXPECT_FALSE(barShownDuringMessage);

@@ -50,7 +50,8 @@ TEST_F(DiscPaths, ImagesAndFoldersBecomeDriveRootsAndJoinTheListOnce) {
     QStringList images;
     const QString iso = path("disc.ISO");
     EXPECT_EQ(resolveDriveRoot(iso, images), iso + QLatin1Char('/'));
-    EXPECT_EQ(resolveDriveRoot(QUrl::fromLocalFile(iso).toString(), images), iso + QLatin1Char('/'));
+    EXPECT_EQ(resolveDriveRoot(QUrl::fromLocalFile(iso).toString(), images),
+              iso + QLatin1Char('/'));
     EXPECT_EQ(resolveDriveRoot(path("My Film/"), images), path("My Film") + QLatin1Char('/'));
     EXPECT_EQ(images, (QStringList{iso, path("My Film")}));
 }
@@ -58,9 +59,9 @@ TEST_F(DiscPaths, ImagesAndFoldersBecomeDriveRootsAndJoinTheListOnce) {
 TEST_F(DiscPaths, AnythingElseStaysAsItIs) {
     QStringList images;
     const QString quoted = QLatin1Char('"') + path("disc.ISO") + QLatin1Char('"');
-    for (const QString& text : {QStringLiteral("E:\\"), QStringLiteral("e:\\"), QStringLiteral("E:"),
-                                quoted, path("notes.txt"), path("Plain"), path("missing.iso"),
-                                QStringLiteral("file:///no/such/disc.iso")})
+    for (const QString& text : {QStringLiteral("E:\\"), QStringLiteral("e:\\"),
+                                QStringLiteral("E:"), quoted, path("notes.txt"), path("Plain"),
+                                path("missing.iso"), QStringLiteral("file:///no/such/disc.iso")})
         EXPECT_EQ(resolveDriveRoot(text, images), text);
     EXPECT_TRUE(images.isEmpty());
 }

@@ -29,8 +29,7 @@ void FakeSkinMovie::setVariable(const QString& name, const QString& value) {
 
 QString FakeSkinMovie::getVariable(const QString& name) const {
     if (answersSize && name == QLatin1String("_width")) return QString::number(stageSize.width());
-    if (answersSize && name == QLatin1String("_height"))
-        return QString::number(stageSize.height());
+    if (answersSize && name == QLatin1String("_height")) return QString::number(stageSize.height());
     return variables_.value(name);
 }
 

@@ -40,7 +40,9 @@ ProgramHarness::ProgramHarness() {
     folders.temp = tempDir.path();
 }
 
-ProgramHarness::~ProgramHarness() { program.reset(); }
+ProgramHarness::~ProgramHarness() {
+    program.reset();
+}
 
 bool ProgramHarness::start(const QString& commandLine) {
     Platform platform;
@@ -73,15 +75,21 @@ bool ProgramHarness::start(const QString& commandLine) {
     return program->start(commandLine);
 }
 
-QString ProgramHarness::configPath() const { return appDir.path() + QStringLiteral("/Config.cfg"); }
+QString ProgramHarness::configPath() const {
+    return appDir.path() + QStringLiteral("/Config.cfg");
+}
 
 void ProgramHarness::writeConfig(const AppSettings& settings) {
     writeConfig(formatSettings(settings));
 }
 
-void ProgramHarness::writeConfig(const QByteArray& bytes) { writeFile(configPath(), bytes); }
+void ProgramHarness::writeConfig(const QByteArray& bytes) {
+    writeFile(configPath(), bytes);
+}
 
-QByteArray ProgramHarness::readConfig() const { return readFile(configPath()); }
+QByteArray ProgramHarness::readConfig() const {
+    return readFile(configPath());
+}
 
 AppSettings ProgramHarness::validSettings() const {
     AppSettings settings;

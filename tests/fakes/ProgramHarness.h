@@ -58,7 +58,7 @@ public:
     std::optional<int> exitCode;  // set when the program asked to end the process at once
 
     QSize playerStageSize{486, 339};
-    FakePlayer* player = nullptr;      // the video area `stage`
+    FakePlayer* player = nullptr;         // the video area `stage`
     FakeSkinMovie* playerSkin = nullptr;  // the main window's skin `player`
     FakeSkinMovie* guiSkin = nullptr;     // the control bar's skin `gui`
 

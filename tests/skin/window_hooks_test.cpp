@@ -1,7 +1,7 @@
+#include "TestEnvironment.h"
 #include "platform/skinhost/QmlSkinMovie.h"
 #include "platform/skinhost/SkinHostWidget.h"
 #include "skin/Hooking.h"
-#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ TEST(FindFlashWindow, TakesTheTopmostDirectChildWhoseClassNameMatches) {
         const char* name;
         bool matches;
     } cases[] = {
-        {"MacromediaFlashPlayerWindow", true}, {"MACROMEDIAFLASHPLAYER", true},
+        {"MacromediaFlashPlayerWindow", true},    {"MACROMEDIAFLASHPLAYER", true},
         {"xMacromediaFlashPlayerActiveX!", true}, {"macromediaflashplaye", false},
-        {"Macromedia FlashPlayer", false},       {"", false},
+        {"Macromedia FlashPlayer", false},        {"", false},
     };
     for (const auto& c : cases) {
         QWidget form;
@@ -87,7 +87,8 @@ Rectangle {
     QStringList commands() {
         QCoreApplication::processEvents();
         QStringList seen;
-        for (const QList<QVariant>& args : *commandSpy) seen << args.at(0).toString() + QLatin1Char(':') + args.at(1).toString();
+        for (const QList<QVariant>& args : *commandSpy)
+            seen << args.at(0).toString() + QLatin1Char(':') + args.at(1).toString();
         commandSpy->clear();
         return seen;
     }
@@ -118,7 +119,12 @@ TEST_F(HookedSkin, TheFilterKeepsTheHostsMenuShutAndLetsEverythingElseThrough) {
     QApplication::sendEvent(host, &keyA);
 
     QStringList seen;
-    test::waitUntil([&] { seen += commands(); return seen.size() >= 3; }, 5000);
+    test::waitUntil(
+        [&] {
+            seen += commands();
+            return seen.size() >= 3;
+        },
+        5000);
     EXPECT_EQ(seen, (QStringList{QStringLiteral("press:1"), QStringLiteral("wheel:120"),
                                  QStringLiteral("key:%1").arg(int(Qt::Key_A))}));
     EXPECT_EQ(menuSpy.count(), 0);

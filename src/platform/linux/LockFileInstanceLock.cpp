@@ -32,6 +32,8 @@ bool LockFileInstanceLock::anotherInstanceRunning() {
     return !tryHold(name_);
 }
 
-void LockFileInstanceLock::create(const QString& name) { tryHold(name); }
+void LockFileInstanceLock::create(const QString& name) {
+    tryHold(name);
+}
 
 }  // namespace vidora

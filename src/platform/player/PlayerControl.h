@@ -19,12 +19,12 @@ public:
     // The widget the video is drawn into; the main window places it as `stage`.
     virtual QWidget* widget() = 0;
 
-    virtual bool playing() const = 0;     // true while an item plays; false paused, stopped, empty
-    virtual float position() const = 0;   // 0..1 of the current item; negative when none is open
+    virtual bool playing() const = 0;    // true while an item plays; false paused, stopped, empty
+    virtual float position() const = 0;  // 0..1 of the current item; negative when none is open
     virtual void setPosition(float fraction) = 0;
-    virtual int time() const = 0;         // elapsed whole seconds
-    virtual int length() const = 0;       // total whole seconds
-    virtual int volume() const = 0;       // 50 at creation
+    virtual int time() const = 0;    // elapsed whole seconds
+    virtual int length() const = 0;  // total whole seconds
+    virtual int volume() const = 0;  // 50 at creation
     virtual void setVolume(int volume) = 0;
     virtual int playlistCount() const = 0;
 
