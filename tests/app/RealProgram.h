@@ -1,52 +1,39 @@
 #pragma once
 
 #include "TestEnvironment.h"
-#include "app/MainForm.h"
-#include "app/Program.h"
-#include "fakes/PlatformFakes.h"
+#include "fakes/ProgramHarness.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/StorageDiskSpace.h"
 #include "platform/player/VlcPlayer.h"
 #include "platform/skinhost/QmlSkinMovie.h"
-#include "settings/AppSettings.h"
-#include "settings/OptionsDialog.h"
 #include "settings/SettingsFile.h"
-#include "skin/DvdBarForm.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace vidora::test {
 
-// The whole program with its real engine, real skins and real wallpaper setter, in a copy of
-// the built program folder. Message boxes, waits, drives, the splash and the instance lock are
-// fakes, so that nothing blocks and no real drive is touched; the player is silent.
-class RealProgram {
+// The whole program with its real engine, real skins, real wallpaper setter and real disk
+// space, in a copy of the built program folder. Message boxes, waits, drives, the splash and
+// the instance lock stay fakes, so that nothing blocks and no real drive is touched; the
+// player is silent.
+class RealProgram : public ProgramHarness {
 public:
     RealProgram() {
-        copyFolder(appDir(), programDir.path());
-        QFile::remove(programDir.filePath(QStringLiteral("Config.cfg")));
-        folders.desktop = desktopDir.path();
-        folders.temp = tempDir.path();
-        folders.wallpaper = wallpaperDir.path();
+        copyFolder(test::appDir(), appDir.path());
+        QFile::remove(configPath());
     }
-    ~RealProgram() { program.reset(); }
 
     void writeSettings(std::int16_t snapshotTarget, std::int16_t wallpaperType = 0) {
-        AppSettings settings;
-        settings.languageFile = QStringLiteral("English.ini");
+        AppSettings settings = validSettings();
         settings.snapshotPath = snapshotDir.path();
         settings.snapshotTarget = snapshotTarget;
         settings.wallpaperType = wallpaperType;
-        writeSettingsFile(programDir.filePath(QStringLiteral("Config.cfg")), settings);
+        writeConfig(settings);
     }
 
     bool start(const QString& commandLine) {
-        Platform platform;
-        platform.appDir = programDir.path();
+        Platform platform = fakePlatform();
         platform.makePlayer = [] {
             return std::unique_ptr<PlayerControl>(
                 std::make_unique<VlcPlayer>(QStringList{"--aout=adummy", "--quiet"}));
@@ -54,22 +41,11 @@ public:
         platform.makeSkin = [](QSize size) {
             return std::unique_ptr<SkinMovie>(std::make_unique<QmlSkinMovie>(size));
         };
-        platform.splash = &splash;
-        platform.messages = &messages;
-        platform.waits = &waits;
-        platform.drives = &drives;
-        platform.tray = &tray;
-        platform.folders = &folders;
-        platform.wallpaper = &wallpaper;
-        platform.diskSpace = &diskSpace;
-        platform.instanceLock = &instanceLock;
-        platform.endProcess = [this](int) { journal.append(QStringLiteral("endProcess")); };
-        program = std::make_unique<Program>(std::move(platform));
-        return program->start(commandLine);
+        platform.wallpaper = &realWallpaper;
+        platform.diskSpace = &realDiskSpace;
+        return startWith(std::move(platform), commandLine);
     }
 
-    MainForm& main() { return program->mainForm(); }
-    dvdBarForm& bar() { return program->bar(); }
     QString gui(const char* name) { return bar().gui->getVariable(QLatin1String(name)); }
     QString skin(const char* name) { return main().player->getVariable(QLatin1String(name)); }
 
@@ -90,26 +66,17 @@ public:
             20000);
     }
 
-    QTemporaryDir programDir, desktopDir, tempDir, wallpaperDir, snapshotDir;
-    Journal journal;
-    FakeMessageBoxes messages{journal};
-    FakeWaits waits{journal};
-    FakeSplash splash{journal};
-    FakeInstanceLock instanceLock;
-    FakeDrives drives;
-    FakeTray tray;
-    FakeUserFolders folders;
-    DesktopWallpaper wallpaper;
-    StorageDiskSpace diskSpace;
-    std::unique_ptr<Program> program;
+    QTemporaryDir snapshotDir;
+    DesktopWallpaper realWallpaper;
+    StorageDiskSpace realDiskSpace;
 
 private:
     static void copyFolder(const QString& from, const QString& to) {
-        QDir source(from);
         QDir().mkpath(to);
         for (const QFileInfo& entry :
-             source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+             QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QString target = to + QLatin1Char('/') + entry.fileName();
+            QFile::remove(target);
             if (entry.isDir())
                 copyFolder(entry.filePath(), target);
             else

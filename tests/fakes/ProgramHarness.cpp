@@ -45,6 +45,15 @@ ProgramHarness::~ProgramHarness() {
 }
 
 bool ProgramHarness::start(const QString& commandLine) {
+    return startWith(fakePlatform(), commandLine);
+}
+
+bool ProgramHarness::startWith(Platform platform, const QString& commandLine) {
+    program = std::make_unique<Program>(std::move(platform));
+    return program->start(commandLine);
+}
+
+Platform ProgramHarness::fakePlatform() {
     Platform platform;
     platform.appDir = appDir.path();
     platform.makePlayer = [this] {
@@ -71,8 +80,7 @@ bool ProgramHarness::start(const QString& commandLine) {
         exitCode = code;
         journal.append(QStringLiteral("endProcess"));
     };
-    program = std::make_unique<Program>(std::move(platform));
-    return program->start(commandLine);
+    return platform;
 }
 
 QString ProgramHarness::configPath() const {

@@ -22,10 +22,14 @@ namespace vidora::test {
 class ProgramHarness {
 public:
     ProgramHarness();
-    ~ProgramHarness();
+    virtual ~ProgramHarness();
 
-    // Creates the program and runs its start-up; returns what start() returned.
+    // Creates the program on the fakes and runs its start-up; returns what start() returned.
     bool start(const QString& commandLine = QString());
+    // The same with other services.
+    bool startWith(Platform platform, const QString& commandLine);
+    // The services: every one a fake of this harness.
+    Platform fakePlatform();
 
     // Writes Config.cfg: seven lines in the file's own format, or raw bytes.
     void writeConfig(const AppSettings& settings);

@@ -1,22 +1,13 @@
 #include "platform/player/FullScreenVideo.h"
 
+#include "platform/player/VideoSurface.h"
+
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace vidora {
-
-namespace {
-
-void paintBlack(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-}  // namespace
 
 FullScreenVideo::FullScreenVideo(QWidget* home, QWidget* video, QObject* parent)
     : QObject(parent), home_(home), video_(video) {}

@@ -7,6 +7,13 @@
 
 namespace vidora {
 
+void paintBlack(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 VideoSurface::VideoSurface(std::shared_ptr<const FrameExchange> frames, QWidget* parent)
     : QWidget(parent), frames_(std::move(frames)) {
     // Every pixel is painted below, so Qt need not clear the background first.

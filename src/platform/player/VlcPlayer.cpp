@@ -36,13 +36,6 @@ constexpr int kMaxVolume = 200;
 // should the engine not know it at once.
 constexpr int kAspectTries = 50;
 
-void paintBlack(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 VlcPlayer::VlcPlayer(const QStringList& engineArguments, QObject* parent) : PlayerControl(parent) {
