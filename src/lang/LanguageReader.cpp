@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <exception>
@@ -61,7 +62,10 @@ LanguageReader::LanguageReader(QString appDir, const AppSettings& settings)
 QString LanguageReader::SetCaptionfromINI(const QString& key, const QString& englishDefault) const {
     try {
         // An empty languageFile names the Lang folder itself, which opens as no pack.
-        QFile pack(appDir_ + QStringLiteral("/Lang/") + settings_.languageFile);
+        const QString path = appDir_ + QStringLiteral("/Lang/") + settings_.languageFile;
+        // Only a regular file is a pack: a pipe or a terminal named in the settings would block.
+        if (!QFileInfo(path).isFile()) return trimmed(englishDefault);
+        QFile pack(path);
         if (!pack.open(QIODevice::ReadOnly)) return trimmed(englishDefault);
         const QByteArray content = pack.read(kMaxPackBytes + 1);
         if (pack.error() != QFileDevice::NoError) {

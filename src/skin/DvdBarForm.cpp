@@ -106,8 +106,9 @@ void dvdBarForm::closeEvent(QCloseEvent* event) {
     unloading_ = false;
     // A video window hidden with the bar minimised has no way back once the bar is gone: close
     // it too rather than leave a program running without a window.
+    // If a disc is still loading the video window refuses to close; the program ends anyway.
     MainForm& main = program_.mainForm();
-    if (main.isHidden()) main.close();
+    if (main.isHidden() && !main.close()) program_.platform().endProcess(0);
 }
 
 void dvdBarForm::Form_Unload() {

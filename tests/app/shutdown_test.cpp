@@ -128,5 +128,16 @@ TEST(Shutdown, ClosingTheMinimisedBarAlsoClosesTheHiddenVideoWindow) {
     EXPECT_TRUE(h.journal.filter(QStringLiteral("endProcess")).isEmpty());
 }
 
+TEST(Shutdown, ClosingTheMinimisedBarWhileADiscLoadsStillEndsTheProgram) {
+    const auto program = startedProgram();
+    ASSERT_TRUE(program);
+    ProgramHarness& h = *program;
+    h.guiSkin->raise(QStringLiteral("ID_FS_mini"));
+    h.main().timeElapsed->setText(QStringLiteral("LOADING..."));
+    EXPECT_TRUE(h.bar().close());
+    // The hidden video window refuses to close while loading; nothing could bring it back.
+    EXPECT_EQ(h.exitCode, 0);
+}
+
 }  // namespace
 }  // namespace vidora::test

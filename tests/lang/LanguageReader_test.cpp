@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -56,6 +58,10 @@ TEST_F(LanguageReaderTest, NoPackGivesTheEnglishTexts) {
         settings_.languageFile = name;
         EXPECT_EQ(reader_.SetCaptionfromINI(keys::kLoading), "LOADING...");
     }
+    // A pipe under a pack's name would block a reader forever: it is no pack.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(app_.filePath("Lang/Pipe.ini")).constData(), 0600), 0);
+    settings_.languageFile = "Pipe.ini";
+    EXPECT_EQ(reader_.SetCaptionfromINI(keys::kLoading), "LOADING...");
     settings_.languageFile = "Test.ini";
     ASSERT_TRUE(QDir(app_.filePath("Lang")).removeRecursively());
     EXPECT_EQ(reader_.SetCaptionfromINI(keys::kLoading), "LOADING...");

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace vidora {
 namespace {
 
@@ -79,9 +81,10 @@ TEST_F(UserFoldersTest, WallpaperFolderIsMadeWhenMissing) {
     EXPECT_EQ(folders_.wallpaperFolder(), "");
 }
 
-TEST_F(UserFoldersTest, TempFolderComesFromTempOrTheSystem) {
+TEST_F(UserFoldersTest, TempFolderComesFromTempOrAPrivateFolderInTheSystems) {
     ASSERT_TRUE(QDir(home_.path()).mkdir("sys"));
     env_.set("TMPDIR", QFile::encodeName(home("sys")));
+    const QString own = QStringLiteral("/vidora-") + QString::number(::getuid());
     struct Case {
         const char* name;
         std::optional<QByteArray> temp;
@@ -91,8 +94,8 @@ TEST_F(UserFoldersTest, TempFolderComesFromTempOrTheSystem) {
         {"TEMP set", QByteArray("/var/tmp/mine"), "/var/tmp/mine"},
         {"trailing separators dropped", QByteArray("/var/tmp/mine//"), "/var/tmp/mine"},
         {"root stays", QByteArray("/"), "/"},
-        {"TEMP empty", QByteArray(""), home("sys")},
-        {"TEMP unset", std::nullopt, home("sys")},
+        {"TEMP empty", QByteArray(""), home("sys") + own},
+        {"TEMP unset", std::nullopt, home("sys") + own},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,9 +106,22 @@ TEST_F(UserFoldersTest, TempFolderComesFromTempOrTheSystem) {
         }
         EXPECT_EQ(folders_.tempFolder(), c.expected);
     }
+    // The private folder is made for this user alone.
+    EXPECT_EQ(QFileInfo(home("sys") + own).permissions() & 0x0077, QFileDevice::Permissions());
+
+    // A link planted under the private folder's name is not followed: the user's runtime
+    // folder takes its place.
+    ASSERT_TRUE(QDir(home_.path()).mkdir("other"));
+    ASSERT_TRUE(QDir(home_.path()).mkdir("sys2"));
+    ASSERT_TRUE(QFile::link(home("other"), home("sys2") + own));
+    ASSERT_TRUE(QDir(home_.path()).mkdir("run"));
+    QFile::setPermissions(home("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env_.set("XDG_RUNTIME_DIR", QFile::encodeName(home("run")));
+    env_.set("TMPDIR", QFile::encodeName(home("sys2")));
+    EXPECT_EQ(folders_.tempFolder(), home("run"));
 
     env_.set("TMPDIR", QFile::encodeName(home("gone")));
-    EXPECT_EQ(folders_.tempFolder(), "/tmp");
+    EXPECT_EQ(folders_.tempFolder(), QStringLiteral("/tmp") + own);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vidora {
 
 namespace {
@@ -15,6 +18,20 @@ const QString kWallpaperSubfolder = QStringLiteral("/backgrounds/Vidora");
 QString withoutTrailingSeparator(QString path) {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
     return path;
+}
+
+// The user's own folder inside the shared system temp folder: made 0700 when missing, and used
+// only when it is a real folder of this user (not a link, not another user's).
+QString privateFolderIn(const QString& systemTemp) {
+    const QString folder = systemTemp + QStringLiteral("/vidora-") + QString::number(::getuid());
+    const QByteArray path = QFile::encodeName(folder);
+    ::mkdir(path.constData(), 0700);
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid())
+        return {};
+    if ((info.st_mode & 077) != 0) ::chmod(path.constData(), 0700);
+    return folder;
 }
 
 }  // namespace
@@ -34,11 +51,19 @@ QString LinuxUserFolders::wallpaperFolder() const {
 }
 
 QString LinuxUserFolders::tempFolder() const {
-    QString temp = qEnvironmentVariable("TEMP");
-    if (temp.isEmpty()) temp = QDir::tempPath();
+    const QString temp = qEnvironmentVariable("TEMP");
+    if (!temp.isEmpty()) return withoutTrailingSeparator(temp);
+    // The system temp folder is shared by every user: the control bar's movie and the staged
+    // snapshots go into a folder of this user's own, so that another user's files there can
+    // neither block them nor be taken for them.
+    QString system = QDir::tempPath();
     // Qt answers nothing when TMPDIR names a folder that does not exist.
-    if (temp.isEmpty()) temp = QStringLiteral("/tmp");
-    return withoutTrailingSeparator(temp);
+    if (system.isEmpty() || !QFileInfo(system).isDir()) system = QStringLiteral("/tmp");
+    system = withoutTrailingSeparator(system);
+    QString folder = privateFolderIn(system);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return withoutTrailingSeparator(folder.isEmpty() ? system : folder);
 }
 
 }  // namespace vidora
