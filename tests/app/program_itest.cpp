@@ -102,6 +102,24 @@ TEST(Program, SnapshotsGoToAFileTheClipboardAndTheWallpaper) {
     EXPECT_TRUE(p.messages.shown.empty());
 }
 
+TEST(Program, PlaysTheDiscChosenInTheDriveMenu) {
+    RealProgram p;
+    p.writeSettings(0);
+    // A drive whose designator is the sample image, as an optical drive's device would be.
+    p.drives.drives = {{sampleDisc(), QStringLiteral("VIDORA_SAMPLE")}};
+    ASSERT_TRUE(p.start(QString()));
+    OptionsDialog& menu = p.options();
+    menu.fileMenu_Click();
+    ASSERT_EQ(menu.dvdsList.first()->text(),
+              QStringLiteral("VIDORA_SAMPLE (") + sampleDisc() + QLatin1Char(')'));
+    menu.dvdsList_Click(0);
+    EXPECT_TRUE(p.main().isLoading());
+    ASSERT_TRUE(p.playTitle());
+    EXPECT_FALSE(p.main().isLoading());
+    EXPECT_EQ(p.skin("_root.filename"), QStringLiteral("VIDORA_SAMPLE"));
+    EXPECT_TRUE(p.messages.shown.empty());
+}
+
 TEST(Program, DiscsThatCannotPlaySayIt) {
     RealProgram p;
     p.writeSettings(0);
