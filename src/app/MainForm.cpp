@@ -186,27 +186,23 @@ void MainForm::recoverSettings(bool settingsLoaded, const QString& commandLine) 
     const QString configFile = program_.appDir() + QStringLiteral("/Config.cfg");
     // R1-R2. Only a file that failed to load is replaced: a later failure keeps the user's
     // settings. The defaults file is written whole and renamed into place.
+    auto defaults = [this](std::int16_t snapshotTarget) {
+        AppSettings settings;
+        settings.languageFile = QStringLiteral("English.ini");
+        settings.snapshotPath = GetDesktopFolder();
+        settings.useOverlay = 1;
+        settings.disableScreenSaver = 0;
+        settings.snapshotTarget = snapshotTarget;
+        settings.wallpaperType = 0;
+        settings.autoPlay = 0;
+        return settings;
+    };
     if (!settingsLoaded) {
-        AppSettings defaults;
-        defaults.languageFile = QStringLiteral("English.ini");
-        defaults.snapshotPath = GetDesktopFolder();
-        defaults.useOverlay = 1;
-        defaults.disableScreenSaver = 0;
-        defaults.snapshotTarget = 1;
-        defaults.wallpaperType = 0;
-        defaults.autoPlay = 0;
         if (configOpened_) QFile::remove(configFile);
-        writeSettingsFile(configFile, defaults);
+        writeSettingsFile(configFile, defaults(1));
     }
     // R3. The running program sends snapshots to files; the file written above says clipboard.
-    AppSettings& settings = program_.appSettings;
-    settings.languageFile = QStringLiteral("English.ini");
-    settings.snapshotPath = GetDesktopFolder();
-    settings.useOverlay = 1;
-    settings.disableScreenSaver = 0;
-    settings.snapshotTarget = 0;
-    settings.wallpaperType = 0;
-    settings.autoPlay = 0;
+    program_.appSettings = defaults(0);
     // R4.
     SaveOptions();
     ApplyLanguage();
@@ -256,19 +252,11 @@ void MainForm::closeEvent(QCloseEvent* event) {
 }
 
 void MainForm::StartHook() {
-    try {
-        program_.hooking.flashWindow = findFlashWindow(this);
-        HookPlayerWindow(program_.hooking, program_.hooking.flashWindow, true);
-    } catch (...) {
-    }
+    hookFlashWindow(program_.hooking, this, HookPlayerWindow, true);
 }
 
 void MainForm::StopHook() {
-    try {
-        program_.hooking.flashWindow = findFlashWindow(this);
-        HookPlayerWindow(program_.hooking, program_.hooking.flashWindow, false);
-    } catch (...) {
-    }
+    hookFlashWindow(program_.hooking, this, HookPlayerWindow, false);
 }
 
 bool MainForm::isLoading() const {

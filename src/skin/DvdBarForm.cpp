@@ -54,19 +54,11 @@ void dvdBarForm::writeVolumeText() {
 }
 
 void dvdBarForm::StartHook() {
-    try {
-        program_.hooking.flashWindow = findFlashWindow(this);
-        HookGuiWindow(program_.hooking, program_.hooking.flashWindow, true);
-    } catch (...) {
-    }
+    hookFlashWindow(program_.hooking, this, HookGuiWindow, true);
 }
 
 void dvdBarForm::StopHook() {
-    try {
-        program_.hooking.flashWindow = findFlashWindow(this);
-        HookGuiWindow(program_.hooking, program_.hooking.flashWindow, false);
-    } catch (...) {
-    }
+    hookFlashWindow(program_.hooking, this, HookGuiWindow, false);
 }
 
 void dvdBarForm::paintEvent(QPaintEvent* event) {

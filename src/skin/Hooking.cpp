@@ -60,4 +60,12 @@ void HookGuiWindow(HookingState& state, QWidget* window, bool install) {
     hook(state.guiWindowProc, state.oldGuiWndProc, window, install);
 }
 
+void hookFlashWindow(HookingState& state, const QWidget* form, HookProcedure hook, bool install) {
+    try {
+        state.flashWindow = findFlashWindow(form);
+        hook(state, state.flashWindow, install);
+    } catch (...) {
+    }
+}
+
 }  // namespace vidora

@@ -42,4 +42,9 @@ QWidget* findFlashWindow(const QWidget* form);
 void HookPlayerWindow(HookingState& state, QWidget* window, bool install);
 void HookGuiWindow(HookingState& state, QWidget* window, bool install);
 
+// A form's start or stop of its skin window's filter: the walk over the form's children, then
+// `hook` on the window found. Every failure is dropped.
+using HookProcedure = void (*)(HookingState& state, QWidget* window, bool install);
+void hookFlashWindow(HookingState& state, const QWidget* form, HookProcedure hook, bool install);
+
 }  // namespace vidora
