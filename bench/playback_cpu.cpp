@@ -6,6 +6,7 @@
 // Run both playing modes and divide (bench/run-playback-cpu does that).
 //
 //   playback_cpu <program|bare|idle> <program folder> <disc image> [seconds]
+#include "CpuTime.h"
 #include "app/Application.h"
 #include "app/LinuxPlatform.h"
 #include "app/MainForm.h"
@@ -23,19 +24,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 bool runUntil(const std::function<bool()>& done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);

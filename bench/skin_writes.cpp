@@ -6,26 +6,17 @@
 #include "platform/skinhost/QmlSkinMovie.h"
 #include "platform/skinhost/SkinHostWidget.h"
 
+#include "CpuTime.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTime>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 
-namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -55,6 +55,12 @@ protected:
     DriveState& state() { return h.program->drives; }
 };
 
+// An image file that holds no disc file system.
+bool writeJunkImage(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096;
+}
+
 TEST_F(DriveMenu, EachOpticalDriveGetsAnItemCaptionedWithItsLabel) {
     const struct {
         const char* name;
@@ -144,10 +150,7 @@ TEST_F(DriveMenu, AShorterListTrimsTheItemsAndEachItemChoosesItsOwnDrive) {
 TEST_F(DriveMenu, DiscImagesFollowTheOpticalDrives) {
     QTemporaryDir dir;
     const QString junk = dir.filePath(QStringLiteral("x.iso"));
-    QFile file(junk);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(4096, 'x'));
-    file.close();
+    ASSERT_TRUE(writeJunkImage(junk));
     const QString labelled = dir.filePath(QStringLiteral("holiday.iso"));
     ASSERT_TRUE(makeIsoImage(labelled, QStringLiteral("HOLIDAY")));
 
@@ -360,10 +363,7 @@ TEST_F(DriveMenu, PlayDvdStartsNothingForATextThatNamesNoDrive) {
 TEST_F(DriveMenu, PlayDvdWithADiscImageAddsItAfterTheDrivesAndChoosesIt) {
     QTemporaryDir dir;
     const QString junk = dir.filePath(QStringLiteral("x.iso"));
-    QFile file(junk);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(4096, 'x'));
-    file.close();
+    ASSERT_TRUE(writeJunkImage(junk));
     h.drives.drives = {drive("/dev/sr0", QStringLiteral("A"))};
 
     h.main().PlayDVD(junk);
