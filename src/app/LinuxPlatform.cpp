@@ -1,5 +1,6 @@
 #include "app/LinuxPlatform.h"
 
+#include "platform/AutoPlay.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/ImageSplash.h"
 #include "platform/linux/LinuxOpticalDrives.h"
@@ -26,6 +27,7 @@ struct LinuxPlatform::Services {
     DesktopWallpaper wallpaper;
     StorageDiskSpace diskSpace;
     LockFileInstanceLock instanceLock{QStringLiteral("Reelcraft.wsVidora")};
+    NullAutoPlay autoPlay;
 };
 
 LinuxPlatform::LinuxPlatform(QString appDir)
@@ -54,6 +56,7 @@ Platform LinuxPlatform::platform() const {
     platform.wallpaper = &services_->wallpaper;
     platform.diskSpace = &services_->diskSpace;
     platform.instanceLock = &services_->instanceLock;
+    platform.autoPlay = &services_->autoPlay;
     // Ends at once: no close handler runs. The instance lock file names a process that is
     // gone, so the next start takes it over.
     platform.endProcess = [](int code) { std::_Exit(code); };

@@ -19,6 +19,7 @@ class UserFolders;
 class Wallpaper;
 class DiskSpace;
 class InstanceLock;
+class AutoPlay;
 
 // Everything the program needs from outside components and the operating system, handed to
 // the program at construction. The real backends are made by makeLinuxPlatform(); tests hand
@@ -36,6 +37,7 @@ struct Platform {
     Wallpaper* wallpaper = nullptr;
     DiskSpace* diskSpace = nullptr;
     InstanceLock* instanceLock = nullptr;
+    AutoPlay* autoPlay = nullptr;
     // Ends the process at once, running no close handler.
     std::function<void(int code)> endProcess;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AutoPlay.h"
 #include "platform/DiskSpace.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
@@ -123,6 +124,15 @@ public:
     }
     std::optional<std::uint64_t> free = 1'000'000'000;
     QStringList queried;
+};
+
+class FakeAutoPlay : public AutoPlay {
+public:
+    void install(const QString& executable) override {
+        calls.append(QStringLiteral("install:") + executable);
+    }
+    void remove() override { calls.append(QStringLiteral("remove")); }
+    QStringList calls;
 };
 
 }  // namespace vidora::test

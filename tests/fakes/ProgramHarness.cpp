@@ -76,6 +76,7 @@ Platform ProgramHarness::fakePlatform() {
     platform.wallpaper = &wallpaper;
     platform.diskSpace = &diskSpace;
     platform.instanceLock = &instanceLock;
+    platform.autoPlay = &autoPlay;
     platform.endProcess = [this](int code) {
         exitCode = code;
         journal.append(QStringLiteral("endProcess"));

@@ -59,6 +59,7 @@ public:
     FakeUserFolders folders;
     FakeWallpaper wallpaper;
     FakeDiskSpace diskSpace;
+    FakeAutoPlay autoPlay;
     std::optional<int> exitCode;  // set when the program asked to end the process at once
 
     QSize playerStageSize{486, 339};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace vidora {
+
+// Registers the program with the desktop as the handler offered (or started) when a DVD-Video
+// disc arrives, and as the "Play With Vidora" action of optical drives. `executable` is the
+// full path of the running program. Installing rewrites every entry (a moved program folder is
+// picked up); removing takes away only what installing writes. Results are not examined.
+class AutoPlay {
+public:
+    virtual ~AutoPlay() = default;
+    virtual void install(const QString& executable) = 0;
+    virtual void remove() = 0;
+};
+
+// For a platform without such a service: nothing is written, nothing removed.
+class NullAutoPlay : public AutoPlay {
+public:
+    void install(const QString&) override {}
+    void remove() override {}
+};
+
+}  // namespace vidora
