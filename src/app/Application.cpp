@@ -43,12 +43,18 @@ QIcon applicationIcon() {
 
 }  // namespace
 
+void Application::setIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("Vidora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(VIDORA_VERSION_MAJOR)
+                                                .arg(VIDORA_VERSION_MINOR)
+                                                .arg(VIDORA_VERSION_PATCH));
+    // Lets the desktop match the windows with the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VIDORA_APP_ID));
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Vidora"));
-    setApplicationVersion(QStringLiteral("%1.%2.%3")
-                              .arg(VIDORA_VERSION_MAJOR)
-                              .arg(VIDORA_VERSION_MINOR)
-                              .arg(VIDORA_VERSION_PATCH));
+    setIdentity();
     // Windows open and close as the program says; the main window's shutdown ends the loop.
     setQuitOnLastWindowClosed(false);
     setWindowIcon(applicationIcon());

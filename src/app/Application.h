@@ -10,6 +10,9 @@ class Application : public QApplication {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
+    // The program's name, version and desktop entry, for the settings folder and the desktop;
+    // also set before a plain core application answers --help.
+    static void setIdentity();
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Reports an unhandled failure and ends the program.

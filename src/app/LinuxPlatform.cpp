@@ -30,14 +30,17 @@ struct LinuxPlatform::Services {
     NullAutoPlay autoPlay;
 };
 
-LinuxPlatform::LinuxPlatform(QString appDir)
-    : appDir_(std::move(appDir)), services_(std::make_unique<Services>()) {}
+LinuxPlatform::LinuxPlatform(QString appDir, QString settingsDir)
+    : appDir_(std::move(appDir)),
+      settingsDir_(std::move(settingsDir)),
+      services_(std::make_unique<Services>()) {}
 
 LinuxPlatform::~LinuxPlatform() = default;
 
 Platform LinuxPlatform::platform() const {
     Platform platform;
     platform.appDir = appDir_;
+    platform.settingsDir = settingsDir_;
     platform.makePlayer = [] {
         // VIDORA_PLAYER_ARGS adds engine arguments, e.g. "--aout=adummy" for a silent run.
         const QStringList extra =

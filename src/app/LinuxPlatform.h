@@ -9,7 +9,8 @@ namespace vidora {
 // The real services of a Linux desktop, owned for the life of the program.
 class LinuxPlatform {
 public:
-    explicit LinuxPlatform(QString appDir);
+    // `settingsDir` empty: the settings live in the program folder.
+    explicit LinuxPlatform(QString appDir, QString settingsDir = {});
     ~LinuxPlatform();
     LinuxPlatform(const LinuxPlatform&) = delete;
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
@@ -20,6 +21,7 @@ public:
 private:
     struct Services;
     QString appDir_;
+    QString settingsDir_;
     std::unique_ptr<Services> services_;
 };
 

@@ -183,7 +183,7 @@ bool MainForm::Form_Load(const QString& commandLine) {
 
 void MainForm::recoverSettings(bool settingsLoaded, const QString& commandLine) {
     Platform& platform = program_.platform();
-    const QString configFile = program_.appDir() + QStringLiteral("/Config.cfg");
+    const QString configFile = program_.settingsDir() + QStringLiteral("/Config.cfg");
     // R1-R2. Only a file that failed to load is replaced: a later failure keeps the user's
     // settings. The defaults file is written whole and renamed into place.
     auto defaults = [this](std::int16_t snapshotTarget) {

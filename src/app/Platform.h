@@ -26,6 +26,8 @@ class AutoPlay;
 // in fakes.
 struct Platform {
     QString appDir;  // the executable folder, without a trailing separator
+    // The folder of Config.cfg and errorlog.txt (chooseSettingsFolder); empty: the program folder.
+    QString settingsDir;
     std::function<std::unique_ptr<PlayerControl>()> makePlayer;
     std::function<std::unique_ptr<SkinMovie>(QSize initialSize)> makeSkin;
     Splash* splash = nullptr;

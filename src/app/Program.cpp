@@ -7,7 +7,8 @@
 namespace vidora {
 
 Program::Program(Platform platform)
-    : platform_(std::move(platform)), language_(platform_.appDir, appSettings) {}
+    : platform_(std::move(platform)),
+      language_(platform_.appDir, appSettings, platform_.settingsDir) {}
 
 Program::~Program() {
     // The windows go before the state they refer to.

@@ -33,6 +33,10 @@ public:
 
     Platform& platform() { return platform_; }
     const QString& appDir() const { return platform_.appDir; }
+    // Where Config.cfg and errorlog.txt live: the program folder or the user's own folder.
+    const QString& settingsDir() const {
+        return platform_.settingsDir.isEmpty() ? platform_.appDir : platform_.settingsDir;
+    }
 
     // The translated text of a key from the active language pack, or the English default.
     QString caption(const QString& key, const QString& englishDefault) const;

@@ -1,13 +1,31 @@
 #include "app/Application.h"
+#include "app/InfoArguments.h"
 #include "app/LinuxPlatform.h"
 #include "app/Program.h"
+#include "app/SettingsFolder.h"
 
+#include <QDir>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv) {
+    // --version and --help answer on the terminal: no display is needed and no window opens.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const vidora::InfoRequest request = vidora::infoRequest(arguments);
+        request != vidora::InfoRequest::None) {
+        QCoreApplication core(argc, argv);
+        vidora::Application::setIdentity();
+        const QString appDir = QCoreApplication::applicationDirPath();
+        const QByteArray text =
+            vidora::infoText(request, appDir, vidora::chooseSettingsFolder(appDir)).toUtf8();
+        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+
     // Without a GPU, Qt Quick's software renderer draws the skins at a tenth of the CPU cost of
     // OpenGL on a software rasteriser; QT_QUICK_BACKEND still chooses otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
@@ -17,8 +35,12 @@ int main(int argc, char** argv) {
     // The command line: the arguments as one text, without the program's own path.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
     try {
-        vidora::LinuxPlatform linux(QCoreApplication::applicationDirPath());
-        vidora::Program program(linux.platform());
+        const QString appDir = QCoreApplication::applicationDirPath();
+        // Decided once: the settings stay in this folder for the life of the process.
+        const QString settingsDir = vidora::chooseSettingsFolder(appDir);
+        if (settingsDir != appDir) QDir().mkpath(settingsDir);
+        vidora::LinuxPlatform desktop(appDir, settingsDir);
+        vidora::Program program(desktop.platform());
         if (!program.start(commandLine)) return 0;
         return app.exec();
     } catch (const std::exception& error) {

@@ -64,6 +64,17 @@ inline constexpr Caption kInsufficientDiskSpace{"036", "Insufficient disk space.
 inline constexpr Caption kRestartQuestion{
     "037", "The changes you have made require restarting the video. Do you want to restart?"};
 
+// The command line's usage text (vidora --help)
+inline constexpr Caption kUsage{"200", "Usage:"};
+inline constexpr Caption kUsageDisc{"201", "DISC"};
+inline constexpr Caption kUsagePurpose{
+    "202",
+    "Plays a DVD-Video disc: an optical drive (/dev/sr0), a disc image (.iso) or a folder that "
+    "holds VIDEO_TS."};
+inline constexpr Caption kUsageIdle{"203", "Without an argument, Vidora starts idle."};
+inline constexpr Caption kUsageHelpOption{"204", "show this help and exit"};
+inline constexpr Caption kUsageVersionOption{"205", "show the version and exit"};
+
 // The whole table, in key order of the packs.
 inline constexpr Caption kAll[] = {
     kOk,
@@ -97,6 +108,12 @@ inline constexpr Caption kAll[] = {
     kInsufficientDiskSpace,
     kRestartQuestion,
     kOpenDiscImageMenu,
+    kUsage,
+    kUsageDisc,
+    kUsagePurpose,
+    kUsageIdle,
+    kUsageHelpOption,
+    kUsageVersionOption,
 };
 
 }  // namespace keys

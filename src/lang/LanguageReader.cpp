@@ -56,8 +56,10 @@ QString lookupFailureMessage(const QString& description, int number) {
 
 }  // namespace
 
-LanguageReader::LanguageReader(QString appDir, const AppSettings& settings)
-    : appDir_(std::move(appDir)), settings_(settings) {}
+LanguageReader::LanguageReader(QString appDir, const AppSettings& settings, QString logDir)
+    : appDir_(std::move(appDir)),
+      logDir_(logDir.isEmpty() ? appDir_ : std::move(logDir)),
+      settings_(settings) {}
 
 QString LanguageReader::SetCaptionfromINI(const QString& key, const QString& englishDefault) const {
     try {
@@ -98,7 +100,7 @@ void LanguageReader::LogError(const QString& message) const noexcept {
         const QString record = QStringLiteral("\"\r\nDate: %1\",\"Time: %2\",\"%3\"\r\n")
                                    .arg(locale.toString(now.date(), QLocale::ShortFormat),
                                         timeText(locale, now.time()), message);
-        QFile log(appDir_ + QStringLiteral("/errorlog.txt"));
+        QFile log(logDir_ + QStringLiteral("/errorlog.txt"));
         const QByteArray bytes = record.toUtf8();
         if (!log.open(QIODevice::WriteOnly | QIODevice::Append) ||
             log.write(bytes) != bytes.size() || !log.flush()) {

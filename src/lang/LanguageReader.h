@@ -10,10 +10,11 @@ namespace vidora {
 struct AppSettings;
 
 // The language pack lookup and the error log. The pack is Lang/<languageFile> in the program
-// folder, read afresh on every lookup.
+// folder, read afresh on every lookup; errorlog.txt lives in the settings folder (`logDir`),
+// which is the program folder unless named.
 class LanguageReader {
 public:
-    LanguageReader(QString appDir, const AppSettings& settings);
+    LanguageReader(QString appDir, const AppSettings& settings, QString logDir = {});
 
     // The translated text of `key`, or `englishDefault` when the pack (or its section, or the
     // key) is missing; blanks at either end removed. An empty text after an internal failure
@@ -21,11 +22,12 @@ public:
     QString SetCaptionfromINI(const QString& key, const QString& englishDefault) const;
     QString SetCaptionfromINI(const Caption& caption) const;
 
-    // Appends one record to errorlog.txt in the program folder; never fails towards the caller.
+    // Appends one record to errorlog.txt; never fails towards the caller.
     void LogError(const QString& message) const noexcept;
 
 private:
     QString appDir_;
+    QString logDir_;
     const AppSettings& settings_;
 };
 

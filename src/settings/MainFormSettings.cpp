@@ -8,7 +8,7 @@
 namespace vidora {
 
 void MainForm::LoadConfigurations() {
-    readSettingsFile(program_.appDir() + QStringLiteral("/Config.cfg"), program_.appSettings,
+    readSettingsFile(program_.settingsDir() + QStringLiteral("/Config.cfg"), program_.appSettings,
                      [this] { configOpened_ = true; });
 }
 

@@ -1,0 +1,50 @@
+#include "app/InfoArguments.h"
+
+#include "lang/CaptionKeys.h"
+#include "lang/LanguageReader.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsFile.h"
+
+#include <exception>
+
+namespace vidora {
+
+InfoRequest infoRequest(const QStringList& arguments) {
+    if (arguments.isEmpty()) return InfoRequest::None;
+    if (arguments.first() == QLatin1String("--version")) return InfoRequest::Version;
+    if (arguments.first() == QLatin1String("--help")) return InfoRequest::Help;
+    return InfoRequest::None;
+}
+
+QString versionText() {
+    return QStringLiteral("Vidora %1.%2.%3\n")
+        .arg(VIDORA_VERSION_MAJOR)
+        .arg(VIDORA_VERSION_MINOR)
+        .arg(VIDORA_VERSION_PATCH);
+}
+
+QString usageText(const LanguageReader& language) {
+    auto text = [&language](const Caption& caption) { return language.SetCaptionfromINI(caption); };
+    const QString disc = text(keys::kUsageDisc);
+    return text(keys::kUsage) + QStringLiteral(" vidora [") + disc + QStringLiteral("]\n") +
+           text(keys::kUsagePurpose) + QLatin1Char('\n') + text(keys::kUsageIdle) +
+           QStringLiteral("\n\n  --help       ") + text(keys::kUsageHelpOption) +
+           QStringLiteral("\n  --version    ") + text(keys::kUsageVersionOption) +
+           QLatin1Char('\n');
+}
+
+QString infoText(InfoRequest request, const QString& appDir, const QString& settingsDir) {
+    if (request == InfoRequest::Version) return versionText();
+    AppSettings settings;
+    try {
+        readSettingsFile(settingsDir + QStringLiteral("/Config.cfg"), settings, [] {});
+    } catch (const std::exception&) {
+        settings = AppSettings{};
+    }
+    if (settings.languageFile.trimmed().isEmpty())
+        settings.languageFile = QStringLiteral("English.ini");
+    const LanguageReader language(appDir, settings, settingsDir);
+    return usageText(language);
+}
+
+}  // namespace vidora

@@ -1,0 +1,158 @@
+// Where the settings live: beside the executable when the program folder can be written, in
+// the user's configuration folder otherwise; and the usage text of --help.
+#include "TestEnvironment.h"
+#include "app/Application.h"
+#include "app/InfoArguments.h"
+#include "app/SettingsFolder.h"
+#include "fakes/ProgramHarness.h"
+#include "settings/SettingsFile.h"
+#include "snapshot/ScopedEnvironment.h"
+
+#include "QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace vidora {
+namespace {
+
+// The program's own name for the test's length, as main() sets it.
+class ProgramIdentity {
+public:
+    ProgramIdentity() : name_(QCoreApplication::applicationName()) { Application::setIdentity(); }
+    ~ProgramIdentity() { QCoreApplication::setApplicationName(name_); }
+
+private:
+    QString name_;
+};
+
+class SettingsFolder : public ::testing::Test {
+protected:
+    SettingsFolder() { env.set("XDG_CONFIG_HOME", config.path().toLocal8Bit()); }
+
+    QStringList entries(const QString& folder) const {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    ProgramIdentity identity;
+    test::ScopedEnvironment env;
+    QTemporaryDir config;
+    QTemporaryDir appDir;
+};
+
+TEST_F(SettingsFolder, AWritableProgramFolderKeepsTheSettingsAndTheTestLeavesNothing) {
+    QFile::copy(test::appDir() + "/Splash.spl", appDir.filePath("Splash.spl"));
+    EXPECT_EQ(chooseSettingsFolder(appDir.path()), appDir.path());
+    EXPECT_EQ(entries(appDir.path()), QStringList{"Splash.spl"});
+    EXPECT_TRUE(entries(config.path()).isEmpty());
+}
+
+TEST_F(SettingsFolder, AProgramFolderThatCannotBeWrittenSendsThemToTheUsersConfigFolder) {
+    EXPECT_EQ(userSettingsFolder(), config.path() + "/Vidora");
+    // A folder that does not exist takes no file, for root too.
+    EXPECT_EQ(chooseSettingsFolder(appDir.filePath("gone")), config.path() + "/Vidora");
+    // Permissions only bind users other than root.
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(appDir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_EQ(chooseSettingsFolder(appDir.path()), config.path() + "/Vidora");
+        QFile::setPermissions(appDir.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // Choosing writes nothing anywhere: the folder is made by the start-up that uses it.
+    EXPECT_TRUE(entries(config.path()).isEmpty());
+}
+
+// The whole start-up on fakes, with the settings in a folder of their own.
+TEST(SettingsElsewhere, StartUpWritesReadsAndLogsInTheSettingsFolderOnly) {
+    test::ProgramHarness p;
+    QTemporaryDir settingsDir;
+    Platform platform = p.fakePlatform();
+    platform.settingsDir = settingsDir.path();
+    ASSERT_TRUE(p.startWith(platform, QString()));
+
+    // No settings file there yet: the defaults are written there, with the first-start message.
+    const QString config = settingsDir.filePath("Config.cfg");
+    EXPECT_TRUE(QFile::exists(config));
+    EXPECT_FALSE(QFile::exists(p.configPath()));
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_TRUE(p.messages.shown[0].text.startsWith("No configuration file was found."));
+
+    // A file there is read there: German from the settings folder, not the program folder.
+    AppSettings german = p.validSettings();
+    german.languageFile = "German.ini";
+    writeSettingsFile(config, german);
+    test::ProgramHarness second;
+    second.writeConfig(second.validSettings());  // an English file beside the executable
+    Platform again = second.fakePlatform();
+    again.settingsDir = settingsDir.path();
+    p.program.reset();
+    ASSERT_TRUE(second.startWith(again, QString()));
+    EXPECT_TRUE(second.messages.shown.empty());
+    EXPECT_EQ(second.caption("10", "&File"), "&Datei");
+
+    // The error log goes beside the settings file.
+    second.program->language().LogError("a record");
+    EXPECT_TRUE(QFile::exists(settingsDir.filePath("errorlog.txt")));
+    EXPECT_FALSE(QFile::exists(second.appDir.filePath("errorlog.txt")));
+}
+
+TEST(InfoArguments, OnlyAFirstArgumentOfVersionOrHelpIsAnswered) {
+    const struct {
+        QStringList arguments;
+        InfoRequest request;
+    } cases[] = {
+        {{}, InfoRequest::None},
+        {{"--version"}, InfoRequest::Version},
+        {{"--help"}, InfoRequest::Help},
+        {{"--help", "x"}, InfoRequest::Help},
+        {{"/dev/sr0"}, InfoRequest::None},
+        {{"/media/disc", "--help"}, InfoRequest::None},  // part of a path with a blank
+        {{"-h"}, InfoRequest::None},
+        {{"--Version"}, InfoRequest::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(infoRequest(c.arguments), c.request);
+    }
+}
+
+TEST(InfoArguments, VersionComesFromTheBuildAndHelpFollowsTheActiveLanguage) {
+    EXPECT_EQ(infoText(InfoRequest::Version, test::appDir(), QString()),
+              QString("Vidora %1.%2.%3\n")
+                  .arg(VIDORA_VERSION_MAJOR)
+                  .arg(VIDORA_VERSION_MINOR)
+                  .arg(VIDORA_VERSION_PATCH));
+
+    QTemporaryDir settingsDir;
+    // No settings file: English, and none is written.
+    const QString english = infoText(InfoRequest::Help, test::appDir(), settingsDir.path());
+    EXPECT_TRUE(english.startsWith("Usage: vidora [DISC]\n")) << english.toStdString();
+    EXPECT_TRUE(english.contains("  --version    show the version and exit\n"));
+    EXPECT_TRUE(QDir(settingsDir.path()).isEmpty());
+
+    AppSettings settings;
+    settings.languageFile = "German.ini";
+    settings.snapshotPath = settingsDir.path();
+    writeSettingsFile(settingsDir.filePath("Config.cfg"), settings);
+    const QString german = infoText(InfoRequest::Help, test::appDir(), settingsDir.path());
+    EXPECT_TRUE(german.startsWith("Aufruf: vidora [DISC]\n")) << german.toStdString();
+    EXPECT_TRUE(german.contains("  --help       diese Hilfe zeigen und beenden\n"));
+
+    // A broken settings file is read as none, and left as it is for the next start.
+    QFile broken(settingsDir.filePath("Config.cfg"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("German.ini\r\n");
+    broken.close();
+    EXPECT_TRUE(infoText(InfoRequest::Help, test::appDir(), settingsDir.path())
+                    .startsWith("Usage: vidora"));
+    EXPECT_EQ(QFileInfo(settingsDir.filePath("Config.cfg")).size(), 12);
+}
+
+}  // namespace
+}  // namespace vidora
