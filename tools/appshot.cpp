@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     qputenv("VIDORA_PLAYER_ARGS", "--aout=adummy --quiet");
     qputenv("BD_DEBUG_MASK", "0");
     // Nothing of the picture run touches the user's settings, temp folder or instance lock.
-    QTemporaryDir work;
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/vidora-XXXXXX"));
     if (!work.isValid()) return fail("cannot make a work folder");
     QDir(work.path()).mkpath(QStringLiteral("run"));
     QFile::setPermissions(work.filePath(QStringLiteral("run")),
@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
 
     vidora::Application app(argc, argv);
     const QString appDir = QString::fromLocal8Bit(argv[1]);
-    const QString disc = QString::fromLocal8Bit(argv[2]);
+    // The bar shows the disc's path: a short one of no particular machine.
+    const QString disc = work.filePath(QStringLiteral("VIDORA_SAMPLE.iso"));
+    if (!QFile::copy(QString::fromLocal8Bit(argv[2]), disc)) return fail("cannot copy the disc");
     const QString out = QString::fromLocal8Bit(argv[3]);
     const double seconds = argc > 4 ? QString::fromLocal8Bit(argv[4]).toDouble() : 3.0;
 

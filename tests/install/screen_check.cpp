@@ -21,7 +21,7 @@ struct Bar {
 };
 constexpr Bar kBars[] = {{"yellow", true, true, false}, {"cyan", false, true, true},
                          {"green", false, true, false}, {"magenta", true, false, true},
-                         {"red", true, false, false},    {"blue", false, false, true}};
+                         {"red", true, false, false},   {"blue", false, false, true}};
 
 bool channelIs(int value, bool on) {
     return on ? (value >= 140 && value <= 235) : value <= 60;
@@ -35,18 +35,30 @@ const Bar* barOf(QRgb pixel) {
     return nullptr;
 }
 
-// The area the bars cover, or an empty rectangle when a bar colour is missing.
+// The area the bars cover: the rows that cross at least four bars, from the first to the last
+// bar pixel on them (a stray pixel of a bar's colour elsewhere on screen counts for nothing).
+// Empty when a bar colour is missing.
 QRect barsArea(const QImage& image) {
     int counts[std::size(kBars)] = {};
     QRect area;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int rowCounts[std::size(kBars)] = {};
+        int first = -1;
+        int last = -1;
         for (int x = 0; x < image.width(); ++x) {
             if (const Bar* bar = barOf(line[x])) {
-                ++counts[bar - kBars];
-                area |= QRect(x, y, 1, 1);
+                ++rowCounts[bar - kBars];
+                if (first < 0) first = x;
+                last = x;
             }
         }
+        int barsCrossed = 0;
+        for (size_t i = 0; i < std::size(kBars); ++i) {
+            counts[i] += rowCounts[i];
+            if (rowCounts[i] >= 8) ++barsCrossed;
+        }
+        if (barsCrossed >= 4) area |= QRect(first, y, last - first + 1, 1);
     }
     for (size_t i = 0; i < std::size(kBars); ++i) {
         std::printf("%s %d\n", kBars[i].name, counts[i]);
@@ -62,8 +74,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: screen_check playing <earlier.png> <later.png>\n");
         return 2;
     }
-    const QImage earlier = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
-    const QImage later = QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
+    const QImage earlier =
+        QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QImage later =
+        QImage(QString::fromLocal8Bit(argv[3])).convertToFormat(QImage::Format_RGB32);
     if (earlier.isNull() || later.isNull() || earlier.size() != later.size()) {
         std::fprintf(stderr, "screen_check: two screenshots of one size expected\n");
         return 2;
@@ -73,8 +87,9 @@ int main(int argc, char** argv) {
         std::printf("no colour bars on screen\n");
         return 1;
     }
-    // The bars' area grown to the whole video: the time code sits below the bars.
-    const QRect video = area.adjusted(0, 0, 0, area.height() / 2) & earlier.rect();
+    // The rows that cross the bars are the top two thirds of the disc's frame; its running time
+    // code lies in the third below them.
+    const QRect video = area.adjusted(0, 0, 0, area.height() / 3) & earlier.rect();
     int changed = 0;
     for (int y = video.top(); y <= video.bottom(); ++y)
         for (int x = video.left(); x <= video.right(); ++x) {
