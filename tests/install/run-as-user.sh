@@ -39,8 +39,10 @@ fi
 as_user test -w "$prefix/lib/vidora" && fail "the user can write the program folder"
 before=$(manifest "$prefix")
 
+# TEMP inside HOME: runs of this test from other build folders at the same time, by the same
+# user, must not share the assembled control-bar skin.
 status=0
-as_user env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$home/run" \
+as_user env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 XDG_RUNTIME_DIR="$home/run" TEMP="$home/tmp" \
   VIDORA_PLAYER_ARGS=--aout=adummy BD_DEBUG_MASK=0 \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
   bash "$here/user-session.sh" "$prefix/bin/vidora" "$work/VIDORA_SAMPLE.iso" "$screen_check" ||
