@@ -16,11 +16,16 @@
 #include "skin/Hooking.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcApp, "vidora.app")
@@ -92,6 +97,10 @@ MainForm::MainForm(Program& program) : program_(program) {
     stage->widget()->setObjectName(QStringLiteral("stage"));
     stage->widget()->setGeometry(QRect(QPoint(0, 0), kStageSize));
     connect(stage, &PlayerControl::playbackFailed, this, &MainForm::onPlaybackFailed);
+    connect(stage, &PlayerControl::snapshotNotWritten, this,
+            [this](const QString& folder, bool diskFull) {
+                snapshotFailure_ = SnapshotFailure{folder, diskFull};
+            });
 
     logoHide = new QWidget(this);
     logoHide->setObjectName(QStringLiteral("logoHide"));
@@ -160,7 +169,7 @@ bool MainForm::Form_Load(const QString& commandLine) {
     player->setVariable(QStringLiteral("_root.filename"), QStringLiteral("Vidora"));
     bar.gui->setVariable(QStringLiteral("_level0.main.sound.timeElapsed1.text"), QString());
 
-    // 16-23. Any failure from here on recreates the settings.
+    // 16-23. A settings file that cannot be loaded is replaced with the defaults.
     bool settingsLoaded = false;
     try {
         LoadConfigurations();
@@ -175,17 +184,24 @@ bool MainForm::Form_Load(const QString& commandLine) {
         bar.show();
         PlayDVD(commandLine);
     } catch (const std::exception& error) {
-        qCInfo(lcApp) << "Start-up recovers the settings:" << error.what();
-        recoverSettings(settingsLoaded, commandLine);
+        if (!settingsLoaded) {
+            qCInfo(lcApp) << "Start-up recovers the settings:" << error.what();
+            recoverSettings(commandLine);
+        } else {
+            // The settings loaded and stay: replacing them, or saying they were replaced, would
+            // be wrong. The program comes up idle.
+            qCWarning(lcApp) << "Start-up step failed after the settings loaded:" << error.what();
+            platform.splash->close();
+            bar.show();
+        }
     }
     return true;
 }
 
-void MainForm::recoverSettings(bool settingsLoaded, const QString& commandLine) {
+void MainForm::recoverSettings(const QString& commandLine) {
     Platform& platform = program_.platform();
     const QString configFile = program_.settingsDir() + QStringLiteral("/Config.cfg");
-    // R1-R2. Only a file that failed to load is replaced: a later failure keeps the user's
-    // settings. The defaults file is written whole and renamed into place.
+    const QString keptFile = configFile + QStringLiteral(".bad");
     auto defaults = [this](std::int16_t snapshotTarget) {
         AppSettings settings;
         settings.languageFile = QStringLiteral("English.ini");
@@ -197,10 +213,19 @@ void MainForm::recoverSettings(bool settingsLoaded, const QString& commandLine) 
         settings.autoPlay = 0;
         return settings;
     };
-    if (!settingsLoaded) {
-        if (configOpened_) QFile::remove(configFile);
-        writeSettingsFile(configFile, defaults(1));
+    // R1. A file that is there but could not be loaded is kept aside for the user (replacing
+    // one kept before) rather than deleted: it holds their language and snapshot folder.
+    const QFileInfo existing(configFile);
+    const bool keptAside = existing.exists() || existing.isSymLink();
+    if (keptAside && ::rename(QFile::encodeName(configFile).constData(),
+                              QFile::encodeName(keptFile).constData()) != 0) {
+        throw std::runtime_error(
+            QStringLiteral("Cannot move %1 aside as %2: %3")
+                .arg(configFile, keptFile, QString::fromLocal8Bit(std::strerror(errno)))
+                .toStdString());
     }
+    // R2. The defaults file is written whole and renamed into place.
+    writeSettingsFile(configFile, defaults(1));
     // R3. The running program sends snapshots to files; the file written above says clipboard.
     program_.appSettings = defaults(0);
     // R4.
@@ -208,9 +233,16 @@ void MainForm::recoverSettings(bool settingsLoaded, const QString& commandLine) 
     ApplyLanguage();
     platform.splash->close();
     // R5.
+    const QString firstLine =
+        keptAside ? program_
+                        .caption(QStringLiteral("038"),
+                                 QStringLiteral("The configuration file could not be read; it was "
+                                                "kept as %1."))
+                        .replace(QStringLiteral("%1"), QDir::toNativeSeparators(keptFile))
+                  : program_.caption(QStringLiteral("08"),
+                                     QStringLiteral("No configuration file was found."));
     platform.messages->show(
-        program_.caption(QStringLiteral("08"), QStringLiteral("No configuration file was found.")) +
-            QChar(13) +
+        firstLine + QChar(13) +
             program_.caption(QStringLiteral("09"),
                              QStringLiteral("A new one was created with the defaults.")),
         QStringLiteral("Vidora"), MessageIcon::Information, MessageButtons::Ok);

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 namespace vidora {
 
@@ -92,13 +94,20 @@ protected:
 
 private:
     void assembleControlBarMovie();
-    void recoverSettings(bool settingsLoaded, const QString& commandLine);
+    void recoverSettings(const QString& commandLine);
     void onPlaybackFailed();
+    void reportSnapshotNotWritten(const QString& folder, bool diskFull);
 
     Program& program_;
     std::unique_ptr<PlayerControl> stageOwner_;
     std::unique_ptr<SkinMovie> playerOwner_;
     bool configOpened_ = false;
+    // Set by the player while a snapshot key press could not write its file.
+    struct SnapshotFailure {
+        QString folder;
+        bool diskFull;
+    };
+    std::optional<SnapshotFailure> snapshotFailure_;
 };
 
 }  // namespace vidora

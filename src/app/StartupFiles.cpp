@@ -1,5 +1,7 @@
 #include "app/StartupFiles.h"
 
+#include "platform/WholeFile.h"
+
 #include <QFile>
 
 #include <stdexcept>
@@ -14,9 +16,9 @@ constexpr qint64 kBodyLeadIn = 10;
 
 QByteArray readPiece(const QString& file, qint64 skip, qint64 take) {
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read " + file.toStdString() + ": " +
-                                 in.errorString().toStdString());
+    QString cause;
+    if (!openRegularFile(in, cause))
+        throw std::runtime_error("Cannot read " + file.toStdString() + ": " + cause.toStdString());
     const QByteArray all = in.readAll();
     if (all.size() < skip || (take >= 0 && all.size() < skip + take))
         throw std::runtime_error(file.toStdString() + " is too short to be a skin piece.");
@@ -29,11 +31,7 @@ void assembleSkinPieces(const QString& headerFile, const QString& bodyFile,
                         const QString& movieFile) {
     const QByteArray movie =
         readPiece(headerFile, kHeaderLeadIn, kHeaderBytes) + readPiece(bodyFile, kBodyLeadIn, -1);
-    QFile out(movieFile);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(movie) != movie.size() ||
-        !out.flush())
-        throw std::runtime_error("Cannot write " + movieFile.toStdString() + ": " +
-                                 out.errorString().toStdString());
+    writeWholeFile(movieFile, movie);
 }
 
 }  // namespace vidora

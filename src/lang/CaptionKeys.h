@@ -63,6 +63,9 @@ inline constexpr Caption kAlreadyRunning{"034", "The application is already runn
 inline constexpr Caption kInsufficientDiskSpace{"036", "Insufficient disk space."};
 inline constexpr Caption kRestartQuestion{
     "037", "The changes you have made require restarting the video. Do you want to restart?"};
+inline constexpr Caption kConfigKeptAside{
+    "038", "The configuration file could not be read; it was kept as %1."};
+inline constexpr Caption kSnapshotNotSaved{"039", "The snapshot could not be saved in %1."};
 
 // The command line's usage text (vidora --help)
 inline constexpr Caption kUsage{"200", "Usage:"};
@@ -107,6 +110,8 @@ inline constexpr Caption kAll[] = {
     kAlreadyRunning,
     kInsufficientDiskSpace,
     kRestartQuestion,
+    kConfigKeptAside,
+    kSnapshotNotSaved,
     kOpenDiscImageMenu,
     kUsage,
     kUsageDisc,

@@ -78,7 +78,11 @@ QString lookupIniValue(const QByteArray& content, const QString& section, const 
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0) continue;
         if (trimBlanks(line.first(equals)).compare(key, Qt::CaseInsensitive) != 0) continue;
-        return cutValue(unquote(trimBlanks(line.sliced(equals + 1))));
+        // A NUL ends the value, as it ends the text the platform's profile reader returns.
+        QStringView value = unquote(trimBlanks(line.sliced(equals + 1)));
+        if (const qsizetype nul = value.indexOf(QChar(0)); nul >= 0)
+            value = trimBlanks(value.first(nul));
+        return cutValue(value);
     }
     return defaultValue;
 }

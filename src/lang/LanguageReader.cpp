@@ -1,6 +1,7 @@
 #include "lang/LanguageReader.h"
 
 #include "lang/LangLog.h"
+#include "platform/WholeFile.h"
 #include "settings/AppSettings.h"
 
 #include <QDateTime>
@@ -20,12 +21,6 @@ const QString kSection = QStringLiteral("Language Pack");
 // Packs are a few kilobytes; reading stops here so that a pack name pointing at a device or a
 // huge file cannot stall the program.
 constexpr qint64 kMaxPackBytes = 8 * 1024 * 1024;
-
-// A failure while reading a pack that exists; the number is a QFileDevice::FileError.
-struct PackReadFailure {
-    QString description;
-    int number;
-};
 
 QString trimmed(const QString& s) {
     qsizetype begin = 0;
@@ -63,28 +58,45 @@ LanguageReader::LanguageReader(QString appDir, const AppSettings& settings, QStr
 
 QString LanguageReader::SetCaptionfromINI(const QString& key, const QString& englishDefault) const {
     try {
-        // An empty languageFile names the Lang folder itself, which opens as no pack.
-        const QString path = appDir_ + QStringLiteral("/Lang/") + settings_.languageFile;
-        // Only a regular file is a pack: a pipe or a terminal named in the settings would block.
-        if (!QFileInfo(path).isFile()) return trimmed(englishDefault);
+        // Blanks after the name are no part of it, as the platform the packs come from has
+        // always had it. An empty name names the Lang folder itself, which is no pack.
+        QString name = settings_.languageFile;
+        while (name.endsWith(u' ') || name.endsWith(u'\t')) name.chop(1);
+        const QString path = appDir_ + QStringLiteral("/Lang/") + name;
+        const QFileInfo info(path);
+        if (!info.exists() || info.isDir()) return trimmed(englishDefault);
+        // A pack that cannot be used (a pipe or device, unreadable, too large) is no pack: the
+        // English texts, and one record in the error log.
         QFile pack(path);
-        if (!pack.open(QIODevice::ReadOnly)) return trimmed(englishDefault);
+        QString cause;
+        if (!openRegularFile(pack, cause)) {
+            logUnusablePack(path, cause, QFileDevice::OpenError);
+            return trimmed(englishDefault);
+        }
         const QByteArray content = pack.read(kMaxPackBytes + 1);
         if (pack.error() != QFileDevice::NoError) {
-            throw PackReadFailure{pack.errorString(), pack.error()};
+            logUnusablePack(path, pack.errorString(), pack.error());
+            return trimmed(englishDefault);
         }
         if (content.size() > kMaxPackBytes) {
-            throw PackReadFailure{QStringLiteral("The language pack is too large"),
-                                  QFileDevice::ResourceError};
+            logUnusablePack(path, QStringLiteral("larger than 8 MB"), QFileDevice::ResourceError);
+            return trimmed(englishDefault);
         }
         return trimmed(lookupIniValue(content, kSection, key, englishDefault));
-    } catch (const PackReadFailure& failure) {
-        LogError(lookupFailureMessage(failure.description, failure.number));
     } catch (const std::exception& e) {
         LogError(
             lookupFailureMessage(QString::fromLocal8Bit(e.what()), QFileDevice::UnspecifiedError));
     }
     return {};
+}
+
+void LanguageReader::logUnusablePack(const QString& path, const QString& cause, int number) const {
+    // Every caption asks again: the same trouble with the same pack is logged once.
+    const QString record = lookupFailureMessage(
+        QStringLiteral("The language pack %1 is not used: %2").arg(path, cause), number);
+    if (record == lastUnusablePack_) return;
+    lastUnusablePack_ = record;
+    LogError(record);
 }
 
 QString LanguageReader::SetCaptionfromINI(const Caption& caption) const {

@@ -17,8 +17,9 @@ public:
     LanguageReader(QString appDir, const AppSettings& settings, QString logDir = {});
 
     // The translated text of `key`, or `englishDefault` when the pack (or its section, or the
-    // key) is missing; blanks at either end removed. An empty text after an internal failure
-    // (a pack that opens but cannot be read), which is logged.
+    // key) is missing; blanks at either end removed. A pack that cannot be used (not a regular
+    // file, unreadable, over 8 MB) is no pack: `englishDefault`, and one error log record for
+    // it. An empty text after any other internal failure, which is logged.
     QString SetCaptionfromINI(const QString& key, const QString& englishDefault) const;
     QString SetCaptionfromINI(const Caption& caption) const;
 
@@ -26,9 +27,12 @@ public:
     void LogError(const QString& message) const noexcept;
 
 private:
+    void logUnusablePack(const QString& path, const QString& cause, int number) const;
+
     QString appDir_;
     QString logDir_;
     const AppSettings& settings_;
+    mutable QString lastUnusablePack_;
 };
 
 }  // namespace vidora

@@ -2,9 +2,13 @@
 
 #include "settings/AppSettings.h"
 
+#include "snapshot/SnapshotLog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace vidora {
 
@@ -49,10 +53,17 @@ void deleteStagedSnapshots(const QString& folder) {
                                QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
     for (const QString& name : names) {
         const QString path = folder + QLatin1Char('/') + name;
+        // A shared folder (TEMP=/tmp) holds other users' pictures under the same pattern: they
+        // are not ours to delete, and not being able to is no reason to stop.
+        const QFileInfo file(path);
+        if (file.exists() && file.ownerId() != ::getuid()) {
+            qCInfo(lcSnapshot) << "staged snapshot skipped, it belongs to another user:" << path;
+            continue;
+        }
         if (QFile::remove(path)) continue;
         const QFileInfo left(path);
         if (!left.exists() && !left.isSymLink()) continue;  // gone meanwhile: nothing to delete
-        throw SnapshotDeleteError("cannot delete the staged snapshot " + path.toStdString());
+        qCInfo(lcSnapshot) << "staged snapshot skipped, it cannot be deleted:" << path;
     }
 }
 

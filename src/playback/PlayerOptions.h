@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <stdexcept>
-
 namespace vidora {
 
 struct AppSettings;
@@ -19,15 +17,10 @@ inline constexpr int kPlayerOptionCount = 10;
 QStringList buildPlayerOptions(const AppSettings& settings, const QString& tempFolder,
                                const QString& wallpaperFolder);
 
-// A staged snapshot file could not be deleted.
-class SnapshotDeleteError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Deletes the staged snapshot files "IMG_*.jpg" (case as written) of `folder`, in name order;
 // other files stay. An empty folder text names no folder, and a missing folder holds no files:
-// both delete nothing. Throws SnapshotDeleteError at the first file that cannot be deleted.
+// both delete nothing. A file of another user's, or one that cannot be deleted, is skipped
+// with a log line: the call never fails.
 void deleteStagedSnapshots(const QString& folder);
 
 }  // namespace vidora

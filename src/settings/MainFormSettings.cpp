@@ -15,7 +15,8 @@ void MainForm::LoadConfigurations() {
 void MainForm::SaveOptions() {
     const AppSettings& settings = program_.appSettings;
     const QString temp = program_.platform().folders->tempFolder();
-    const QString wallpaper = GetWallpaperFolder();
+    // Looking the wallpaper folder up creates it: only when snapshots go there.
+    const QString wallpaper = settings.snapshotTarget == 2 ? GetWallpaperFolder() : QString();
     program_.playerOptions = buildPlayerOptions(settings, temp, wallpaper);
     // Snapshots for the clipboard and the wallpaper are only staged: clear old ones.
     if (settings.snapshotTarget == 1 || settings.snapshotTarget == 2) {

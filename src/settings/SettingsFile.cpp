@@ -1,7 +1,9 @@
 #include "settings/SettingsFile.h"
 
+#include "platform/WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
+#include <QStringDecoder>
 
 #include <limits>
 #include <optional>
@@ -13,6 +15,9 @@ namespace {
 // No line of a sound settings file comes near this (a folder path is at most a few kilobytes);
 // a longer line is garbage, and refusing it keeps a damaged file from exhausting memory.
 constexpr qsizetype kMaxLineBytes = 1 << 20;
+
+// The mark some editors put at the start of a UTF-8 file.
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 enum class LineRead { Line, EndOfFile, TooLong };
 
@@ -80,33 +85,41 @@ public:
             case LineRead::Line:
                 break;
             case LineRead::EndOfFile:
-                throw SettingsLoadError(std::string("settings file ends before ") + field);
+                fail(QStringLiteral("the file ends before the line of %1"), field);
             case LineRead::TooLong:
-                throw SettingsLoadError(std::string("settings file line too long: ") + field);
+                fail(QStringLiteral("the line of %1 is too long"), field);
         }
         if (first_) {
             first_ = false;
-            if (line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);  // an editor's UTF-8 mark
+            if (line.startsWith(kUtf8Mark)) line.remove(0, 3);  // an editor's UTF-8 mark
         }
         return line;
     }
 
-    // The rest of the line after leading blanks; commas and quotes belong to the value.
+    // The rest of the line after leading blanks, byte for byte: commas, quotes and a leading
+    // U+FEFF belong to the value (a plain UTF-8 decode would drop the latter).
     QString text(const char* field) {
         const QByteArray line = nextLine(field);
         qsizetype pos = 0;
         while (pos < line.size() && isBlank(line[pos])) ++pos;
-        return QString::fromUtf8(line.constData() + pos, line.size() - pos);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8(QByteArrayView(line).sliced(pos));
     }
 
     std::int16_t integer(const char* field) {
         const std::optional<std::int16_t> value = parseInteger(nextLine(field));
         if (!value)
-            throw SettingsLoadError(std::string("settings file: no valid number for ") + field);
+            fail(QStringLiteral("the line of %1 is not a number from -32768 to 32767"), field);
         return *value;
     }
 
 private:
+    [[noreturn]] void fail(const QString& cause, const char* field) const {
+        throw SettingsLoadError(QStringLiteral("Cannot read %1: %2")
+                                    .arg(file_.fileName(), cause.arg(QLatin1String(field)))
+                                    .toStdString());
+    }
+
     QFile& file_;
     bool first_ = true;
 };
@@ -127,8 +140,11 @@ void appendLine(QByteArray& out, std::int16_t value) {
 void readSettingsFile(const QString& file, AppSettings& settings,
                       const std::function<void()>& reportOpened) {
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        throw SettingsLoadError("cannot open the settings file: " + in.errorString().toStdString());
+    QString cause;
+    // Only a regular file is read: a pipe under the name would block start-up for ever.
+    if (!openRegularFile(in, cause)) {
+        throw SettingsLoadError(
+            QStringLiteral("Cannot read %1: %2").arg(file, cause).toStdString());
     }
     if (reportOpened) reportOpened();
 
@@ -151,6 +167,9 @@ QByteArray formatSettings(const AppSettings& settings) {
         }
     }
     QByteArray out;
+    // The reader drops an editor's mark at the start of the file: a language text that begins
+    // with U+FEFF gets a mark of its own in front, so that it reads back whole.
+    if (settings.languageFile.startsWith(QChar(0xFEFF))) out += kUtf8Mark;
     appendLine(out, settings.languageFile);
     appendLine(out, settings.snapshotPath);
     appendLine(out, settings.useOverlay);
@@ -163,17 +182,10 @@ QByteArray formatSettings(const AppSettings& settings) {
 
 void writeSettingsFile(const QString& file, const AppSettings& settings) {
     const QByteArray content = formatSettings(settings);
-    // The new content goes to a file beside the old one and is renamed over it only when every
-    // byte was written. Unbuffered, so that a short write (a full disk) shows in write()'s
-    // answer: a failed flush of buffered data does not stop commit() from renaming.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw SettingsWriteError("cannot create the settings file: " +
-                                 out.errorString().toStdString());
-    }
-    if (out.write(content) != content.size() || !out.flush() || !out.commit()) {
-        throw SettingsWriteError("cannot write the settings file: " +
-                                 out.errorString().toStdString());
+    try {
+        writeWholeFile(file, content);
+    } catch (const FileWriteError& error) {
+        throw SettingsWriteError(error.what());
     }
 }
 

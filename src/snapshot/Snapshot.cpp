@@ -6,13 +6,19 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Waits.h"
 #include "platform/Wallpaper.h"
+#include "platform/WholeFile.h"
 #include "platform/player/PlayerControl.h"
+#include "snapshot/SnapshotLog.h"
 #include "snapshot/StagedSnapshots.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+
+#include <optional>
+#include <utility>
 
 namespace vidora {
 
@@ -39,10 +45,16 @@ void MainForm::Snapshot() {
     }
 
     // From here on every failure ends the snapshot quietly.
+    // The one exception: a snapshot that could not be written says so.
     try {
+        snapshotFailure_.reset();
         stage->setVariable(QStringLiteral("key-snapshot"), kSnapshotKey);
         stage->setVariable(QStringLiteral("key-pressed"), kSnapshotKey);
         platform.waits->sleep(kWaitMs);
+        if (const std::optional<SnapshotFailure> failure = std::exchange(snapshotFailure_, {})) {
+            reportSnapshotNotWritten(failure->folder, failure->diskFull);
+            return;
+        }
         if (settings.snapshotTarget <= 0) return;
 
         const QString folder = stagingFolder;
@@ -61,12 +73,31 @@ void MainForm::Snapshot() {
             const QImage picture(file);
             if (picture.isNull()) return;
             const QString bitmap = folder + QStringLiteral("/Vidora-Wallpaper.bmp");
-            if (!saveBitmap(picture, bitmap)) return;
+            try {
+                if (!saveBitmap(picture, bitmap)) return;
+            } catch (const FileWriteError& error) {
+                qCWarning(lcSnapshot) << "wallpaper bitmap not written:" << error.what();
+                reportSnapshotNotWritten(folder, error.diskFull());
+                return;
+            }
             platform.wallpaper->setDesktopWallpaper(bitmap, settings.wallpaperType);
             QFile::remove(file);
         }
     } catch (...) {
     }
+}
+
+void MainForm::reportSnapshotNotWritten(const QString& folder, bool diskFull) {
+    const QString text =
+        diskFull
+            ? program_.caption(QStringLiteral("036"), QStringLiteral("Insufficient disk space."))
+            : program_
+                  .caption(QStringLiteral("039"),
+                           QStringLiteral("The snapshot could not be saved in %1."))
+                  .replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder));
+    program_.platform().messages->show(
+        text, program_.caption(QStringLiteral("010"), QStringLiteral("Error")), MessageIcon::Error,
+        MessageButtons::Ok);
 }
 
 }  // namespace vidora

@@ -1,8 +1,10 @@
 #include "snapshot/StagedSnapshots.h"
 
+#include "platform/WholeFile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QSaveFile>
 
 namespace vidora {
 
@@ -17,13 +19,12 @@ QString newestStagedSnapshot(const QString& folder) {
 }
 
 bool saveBitmap(const QImage& picture, const QString& file) {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (!picture.save(&out, "BMP")) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "BMP")) return false;
+    writeWholeFile(file, encoded);
+    return true;
 }
 
 }  // namespace vidora

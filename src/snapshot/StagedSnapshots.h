@@ -10,7 +10,8 @@ namespace vidora {
 // player's sequence numbers sort in the order they were written. Empty when there is none.
 QString newestStagedSnapshot(const QString& folder);
 
-// Saves `picture` as a BMP file, replacing `file` only once the new one is complete.
+// Saves `picture` as a BMP file, replacing `file` only once the new one is complete. Throws
+// FileWriteError when it cannot be written whole; false for a picture that cannot be encoded.
 bool saveBitmap(const QImage& picture, const QString& file);
 
 }  // namespace vidora

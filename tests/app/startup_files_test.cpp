@@ -1,7 +1,11 @@
 #include "app/StartupFiles.h"
 
+#include "DiskFillsAfter.h"
+#include "platform/WholeFile.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -58,6 +62,24 @@ TEST(AssembleSkinPieces, MissingOrShortPiecesFail) {
     // An empty body after its lead-in is a movie of just the header's hundred bytes.
     assembleSkinPieces(dir.filePath("gui.hdr"), dir.filePath("gui.bdy"), out);
     EXPECT_EQ(readBytes(out).size(), 100);
+}
+
+TEST(AssembleSkinPieces, AMovieCutShortByAFullDiskIsNotLeftBehind) {
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("gui.hdr"), QByteArray(108, 'h'));
+    writeBytes(dir.filePath("gui.bdy"), QByteArray(10, 'b') + QByteArray(64 * 1024, 'm'));
+    const QString movie = dir.filePath("~vidora.tmp");
+    try {
+        const test::DiskFillsAfter disk(4096);
+        assembleSkinPieces(dir.filePath("gui.hdr"), dir.filePath("gui.bdy"), movie);
+        ADD_FAILURE() << "a short movie was reported as written";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(error.file(), movie);
+        EXPECT_FALSE(error.cause().isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(movie));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"gui.bdy", "gui.hdr"}));
 }
 
 }  // namespace

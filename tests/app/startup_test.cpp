@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vidora::test {
 namespace {
@@ -89,17 +93,78 @@ TEST(Startup, ALoadedFileIsPatchedInMemoryOnly) {
     EXPECT_EQ(h.program->playerOptions.size(), 10);
 }
 
-TEST(Startup, ABrokenFileIsReplacedWithTheDefaults) {
+TEST(Startup, ABrokenFileIsKeptAsideAndReplacedWithTheDefaults) {
     for (const QByteArray& broken :
-         {QByteArray("English.ini\r\n/home\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n"),  // six lines
-          QByteArray("English.ini\r\n/home\r\n 1 \r\n 0 \r\n 99999 \r\n 0 \r\n 0 \r\n"),
+         {QByteArray("Deutsch.ini\r\n/home/u/Bilder\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n"),  // six lines
+          QByteArray("Deutsch.ini\r\n/home/u/Bilder\r\n 1 \r\n x \r\n 1 \r\n 0 \r\n 0 \r\n"),
           QByteArray("\xff\x00\x01garbage", 10)}) {
         ProgramHarness h;
         h.writeConfig(broken);
+        const QString kept = h.configPath() + QStringLiteral(".bad");
+        QFile older(kept);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("an older broken file");
+        older.close();
         ASSERT_TRUE(h.start());
+
         EXPECT_EQ(h.readConfig(), formatSettings(defaultsAsWritten(h)));
-        EXPECT_EQ(h.messages.shown.size(), 1u);
+        QFile bad(kept);
+        ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bad.readAll(), broken);  // the user's file, whole; the older one replaced
+        ASSERT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_EQ(h.messages.shown[0].text,
+                  QStringLiteral("The configuration file could not be read; it was kept as %1.\r"
+                                 "A new one was created with the defaults.")
+                      .arg(kept));
         EXPECT_EQ(h.program->appSettings.snapshotTarget, 0);
+    }
+}
+
+TEST(Startup, ASettingsFileThatIsAPipeDoesNotHoldUpTheStart) {
+    ProgramHarness h;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(h.configPath()).constData(), 0600), 0);
+    ASSERT_TRUE(h.start());  // reading the pipe would wait for a writer for ever
+    EXPECT_EQ(h.readConfig(), formatSettings(defaultsAsWritten(h)));
+    EXPECT_EQ(QFileInfo(h.configPath() + QStringLiteral(".bad")).isFile(), false);
+    EXPECT_TRUE(QFileInfo::exists(h.configPath() + QStringLiteral(".bad")));
+    EXPECT_EQ(h.messages.shown.size(), 1u);
+}
+
+// TEMP shared with other users (TEMP=/tmp): their staged pictures are neither ours to delete nor
+// a reason to fail the start, the settings or a disc start.
+TEST(Startup, AnotherUsersStagedSnapshotsInASharedTempAreSkipped) {
+    ProgramHarness h;
+    AppSettings stored = h.validSettings();
+    stored.snapshotTarget = 1;
+    h.writeConfig(stored);
+    const QString theirs = h.tempDir.filePath(QStringLiteral("IMG_00042.jpg"));
+    QFile picture(theirs);
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    if (::getuid() != 0 || ::chown(QFile::encodeName(theirs).constData(), 4242, 4242) != 0)
+        GTEST_SKIP() << "cannot give a file to another user here";
+    ASSERT_TRUE(h.start());
+
+    EXPECT_TRUE(h.messages.shown.empty());
+    EXPECT_EQ(h.program->appSettings, stored);
+    EXPECT_EQ(h.readConfig(), formatSettings(stored));
+    EXPECT_TRUE(QFile::exists(theirs));
+    h.drives.drives = {OpticalDrive{QStringLiteral("/dev/sr0"), QStringLiteral("DISC")}};
+    h.main().PlayDVD(QStringLiteral("/dev/sr0/"));
+    EXPECT_TRUE(h.messages.shown.empty());
+    EXPECT_FALSE(h.player->calls.filter(QStringLiteral("addTarget")).isEmpty());
+}
+
+TEST(Startup, TheWallpaperFolderIsLookedUpOnlyForWallpaperSnapshots) {
+    for (const int target : {0, 1, 2}) {
+        SCOPED_TRACE(target);
+        ProgramHarness h;
+        AppSettings stored = h.validSettings();
+        stored.snapshotTarget = static_cast<std::int16_t>(target);
+        h.writeConfig(stored);
+        ASSERT_TRUE(h.start());
+        EXPECT_EQ(h.folders.wallpaperLookups > 0, target == 2);
+        EXPECT_EQ(h.program->playerOptions.value(4).contains(h.wallpaperDir.path()), target == 2);
     }
 }
 
@@ -110,18 +175,16 @@ TEST(Startup, AFailureAfterTheSettingsLoadedKeepsTheUsersFile) {
     stored.autoPlay = 1;
     h.writeConfig(stored);
     const QByteArray before = h.readConfig();
-    // The first drive query fails (the disc start of the command line); the recovery's own
-    // disc start then works.
-    bool failed = false;
-    h.drives.onList = [&failed] {
-        if (!std::exchange(failed, true)) throw std::runtime_error("drive query failed");
-    };
+    // The drive query of the command line's disc start fails.
+    h.drives.onList = [] { throw std::runtime_error("drive query failed"); };
     ASSERT_TRUE(h.start(QStringLiteral("/dev/sr0/")));
 
+    // Nothing was recreated, so nothing says so; the program runs on the user's settings and
+    // comes up idle.
     EXPECT_EQ(h.readConfig(), before);
-    // The rest of the recovery runs as usual: defaults in memory, the message, the bar.
-    EXPECT_EQ(h.messages.shown.size(), 1u);
-    EXPECT_EQ(h.program->appSettings.wallpaperType, 0);
+    EXPECT_TRUE(h.messages.shown.empty());
+    EXPECT_EQ(h.program->appSettings, stored);
+    EXPECT_FALSE(QFile::exists(h.appDir.filePath(QStringLiteral("Config.cfg.bad"))));
     EXPECT_TRUE(h.bar().isVisible());
 }
 

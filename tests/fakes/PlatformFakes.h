@@ -103,9 +103,14 @@ public:
 class FakeUserFolders : public UserFolders {
 public:
     QString desktopFolder() const override { return desktop; }
-    QString wallpaperFolder() const override { return wallpaper; }
+    // The real lookup creates the folder: counted, so that tests see when it is asked.
+    QString wallpaperFolder() const override {
+        ++wallpaperLookups;
+        return wallpaper;
+    }
     QString tempFolder() const override { return temp; }
     QString desktop, wallpaper, temp;
+    mutable int wallpaperLookups = 0;
 };
 
 class FakeWallpaper : public Wallpaper {

@@ -57,8 +57,13 @@ TEST(IniLookup, FindsValuesByTheRulesOfThePackFormat) {
         {"UTF-8 text", "[Language Pack]\n10=Ö&ffnen\n", "10", QString::fromUtf8("Ö&ffnen")},
         {"eight-bit text", "[Language Pack]\n10=\xC9\x64ition\n", "10",
          QString::fromUtf8("Édition")},
-        {"NUL inside a value", "[Language Pack]\n10=a" + QByteArray(1, '\0') + "b\n", "10",
-         QString::fromUtf8("a\0b", 3)},
+        {"a NUL ends the value", "[Language Pack]\n10=a" + QByteArray(1, '\0') + "b\n", "10", "a"},
+        {"blanks before the NUL go too",
+         "[Language Pack]\n10=ab  " + QByteArray(1, '\0') + "cd\n", "10", "ab"},
+        {"quotes go before the NUL ends it",
+         "[Language Pack]\n10=\"ab " + QByteArray(1, '\0') + "cd\"\n", "10", "ab"},
+        {"a NUL first leaves nothing", "[Language Pack]\n10=" + QByteArray(1, '\0') + "x\n", "10",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

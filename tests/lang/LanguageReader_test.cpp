@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <iostream>
 
 namespace vidora {
 namespace {
@@ -58,10 +62,6 @@ TEST_F(LanguageReaderTest, NoPackGivesTheEnglishTexts) {
         settings_.languageFile = name;
         EXPECT_EQ(reader_.SetCaptionfromINI(keys::kLoading), "LOADING...");
     }
-    // A pipe under a pack's name would block a reader forever: it is no pack.
-    ASSERT_EQ(::mkfifo(QFile::encodeName(app_.filePath("Lang/Pipe.ini")).constData(), 0600), 0);
-    settings_.languageFile = "Pipe.ini";
-    EXPECT_EQ(reader_.SetCaptionfromINI(keys::kLoading), "LOADING...");
     settings_.languageFile = "Test.ini";
     ASSERT_TRUE(QDir(app_.filePath("Lang")).removeRecursively());
     EXPECT_EQ(reader_.SetCaptionfromINI(keys::kLoading), "LOADING...");
@@ -78,15 +78,67 @@ TEST_F(LanguageReaderTest, ReadsThePackAfreshAndFollowsTheSetting) {
     EXPECT_EQ(reader_.SetCaptionfromINI(keys::kVolume), "Volumen");
 }
 
-TEST_F(LanguageReaderTest, UnreadablePackGivesEmptyTextAndALogRecord) {
-    // Opens fine, but every read fails.
-    ASSERT_TRUE(QFile::link("/proc/self/mem", app_.filePath("Lang/Test.ini")));
-    EXPECT_EQ(reader_.SetCaptionfromINI(keys::kFileMenu), "");
-    const QString log = QString::fromUtf8(errorLog());
-    EXPECT_TRUE(log.startsWith("\"\r\nDate: ")) << log.toStdString();
-    EXPECT_TRUE(log.contains(QRegularExpression(
-        "\",\"Error Description: [^\"]+, Error Number: 1, Method: SetCaptionfromINI\"\r\n$")))
-        << log.toStdString();
+TEST_F(LanguageReaderTest, BlanksAfterThePackNameAreNoPartOfIt) {
+    putPack("[Language Pack]\n020=WIRD GELADEN...\n");
+    for (const char* name : {"Test.ini  ", "Test.ini\t ", "Test.ini"}) {
+        SCOPED_TRACE(name);
+        settings_.languageFile = name;
+        EXPECT_EQ(reader_.SetCaptionfromINI(keys::kLoading), "WIRD GELADEN...");
+    }
+    settings_.languageFile = "Test.ini.";  // only blanks are dropped
+    EXPECT_EQ(reader_.SetCaptionfromINI(keys::kLoading), "LOADING...");
+}
+
+// A pack that cannot be used is no pack: every text in English (never empty, which would
+// break the comparisons with shown texts), and one record in the error log naming it.
+TEST_F(LanguageReaderTest, AnUnusablePackIsNoPackAndIsLoggedOnce) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& path)> make;  // false: cannot be made here
+    };
+    const Case cases[] = {
+        {"Pipe.ini",
+         [](const QString& path) {
+             return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+        {"Device.ini", [](const QString& path) { return QFile::link("/dev/zero", path); }},
+        {"ReadFails.ini",  // opens, but every read fails
+         [](const QString& path) { return QFile::link("/proc/self/mem", path); }},
+        {"Huge.ini",
+         [](const QString& path) {
+             QFile f(path);
+             return f.open(QIODevice::WriteOnly) && f.write("[Language Pack]\n020=X\n") > 0 &&
+                    f.resize(8 * 1024 * 1024 + 1);
+         }},
+        {"Unreadable.ini",
+         [](const QString& path) {
+             QFile f(path);
+             return ::geteuid() != 0 && f.open(QIODevice::WriteOnly) &&
+                    f.write("[Language Pack]\n020=X\n") > 0 &&
+                    f.setPermissions(QFileDevice::WriteOwner);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(app_.filePath("errorlog.txt"));
+        const QString path = app_.filePath(QStringLiteral("Lang/") + c.name);
+        if (!c.make(path)) {
+            std::cout << "skipped: " << c.name << " cannot be made here\n";
+            continue;
+        }
+        settings_.languageFile = c.name;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(reader_.SetCaptionfromINI(keys::kLoading), "LOADING...");
+            EXPECT_EQ(reader_.SetCaptionfromINI(keys::kFileMenu), "&File");
+        }
+        const QString log = QString::fromUtf8(errorLog());
+        EXPECT_EQ(log.count("\"\r\nDate: "), 1) << log.toStdString();
+        EXPECT_TRUE(log.contains(path)) << log.toStdString();
+        EXPECT_TRUE(
+            log.contains(QRegularExpression("\",\"Error Description: [^\"]+, Error Number: \\d+, "
+                                            "Method: SetCaptionfromINI\"\r\n$")))
+            << log.toStdString();
+    }
 }
 
 TEST_F(LanguageReaderTest, ErrorLogRecordsAreAppended) {

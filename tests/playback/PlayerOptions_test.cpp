@@ -129,13 +129,24 @@ bool setImmutable(const QString& path, bool on) {
     return ok;
 }
 
-TEST_F(StagedSnapshotsTest, AFileThatCannotBeDeletedFailsTheCall) {
+TEST_F(StagedSnapshotsTest, AFileThatCannotBeDeletedIsSkipped) {
     for (const char* name : {"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"}) put(name);
     const QString stuck = dir_.filePath("IMG_2.jpg");
     if (!setImmutable(stuck, true)) GTEST_SKIP() << "cannot make a file undeletable here";
-    EXPECT_THROW(deleteStagedSnapshots(dir_.path()), SnapshotDeleteError);
+    deleteStagedSnapshots(dir_.path());
     setImmutable(stuck, false);
-    EXPECT_EQ(left(), (QStringList{"IMG_2.jpg", "IMG_3.jpg"}));  // stops at the failure
+    EXPECT_EQ(left(), QStringList{"IMG_2.jpg"});
+}
+
+TEST_F(StagedSnapshotsTest, AnotherUsersFilesInASharedFolderStay) {
+    for (const char* name : {"IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"}) put(name);
+    const QString theirs = dir_.filePath("IMG_2.jpg");
+    const uid_t other = ::getuid() == 0 ? 4242 : ::getuid();
+    if (other == ::getuid() ||
+        ::chown(QFile::encodeName(theirs).constData(), other, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "cannot give a file to another user here";
+    deleteStagedSnapshots(dir_.path());
+    EXPECT_EQ(left(), QStringList{"IMG_2.jpg"});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/player/SnapshotNaming.h"
 
+#include "QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 namespace vidora {
@@ -11,52 +13,84 @@ bool numericallyLess(const QString& a, const QString& b) {
 }
 
 TEST(SnapshotNaming, SequenceTexts) {
+    const QString e14 = "1" + QString(14, '0');
+    const QString e15 = "1" + QString(15, '0');
+    const QString e19 = "1" + QString(19, '0');  // past the largest 64-bit number
     const struct {
-        qint64 number;
-        const char* text;
+        QString number;
+        QString text;
     } cases[] = {
-        {1, "00001"},
-        {42, "00042"},
-        {99999, "99999"},
-        {100000, "999990100000"},
-        {123456, "999990123456"},
-        {999999, "999990999999"},
-        {1000000, "9999911000000"},
-        {999999999999999, "999999999999999999999"},
+        {"1", "00001"},
+        {"42", "00042"},
+        {"99999", "99999"},
+        {"100000", "999990100000"},
+        {"123456", "999990123456"},
+        {"999999", "999990999999"},
+        {"1000000", "9999911000000"},
+        {"99999999999999", "99999899999999999999"},
+        {e14, "9999990" + e14},
+        {"999999999999999", "9999990999999999999999"},
+        {e15, "9999991" + e15},
+        {"18446744073709551616",
+         "9999995"
+         "18446744073709551616"},
+        {e19 + QString(9, '0'), "99999995" + e19 + QString(9, '0')},  // 29 digits
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.number);
-        EXPECT_EQ(snapshotSequenceText(c.number), QString::fromLatin1(c.text));
-        EXPECT_EQ(snapshotSequenceNumber(QString::fromLatin1(c.text)), c.number);
+        SCOPED_TRACE(c.number.toStdString());
+        EXPECT_EQ(snapshotSequenceText(c.number), c.text);
+        EXPECT_EQ(snapshotSequenceNumber(c.text), c.number);
     }
 }
 
+// 10^k - 1, the number just before each change of width.
+QString nines(int count) {
+    return QString(count, '9');
+}
+
+QString plusOne(const QString& number) {
+    return snapshotSequenceNumber(
+               nextSequentialSnapshotName({"IMG_" + snapshotSequenceText(number) + ".jpg"}, "IMG_",
+                                          "jpg")
+                   .mid(4)
+                   .chopped(4))
+        .value_or("?");
+}
+
 TEST(SnapshotNaming, EachNameSortsAfterThePreviousOne) {
-    // Around every change of width, as plain text and as a number both.
-    const qint64 around[] = {1, 9999, 99999, 999999, 9999999, 99999999999999};
-    for (const qint64 centre : around) {
-        for (qint64 n = std::max<qint64>(1, centre - 3); n < centre + 3; ++n) {
-            SCOPED_TRACE(n);
+    // Around every change of width, at and past the 64-bit range, as plain text and as a
+    // number both.
+    for (int width = 1; width < 40; ++width) {
+        QString n = nines(width);
+        for (int step = 0; step < 3; ++step) {
+            const QString next = plusOne(n);
+            SCOPED_TRACE(n.toStdString());
             const QString earlier = "IMG_" + snapshotSequenceText(n) + ".jpg";
-            const QString later = "IMG_" + snapshotSequenceText(n + 1) + ".jpg";
+            const QString later = "IMG_" + snapshotSequenceText(next) + ".jpg";
             EXPECT_LT(earlier.compare(later), 0);
-            EXPECT_TRUE(numericallyLess(snapshotSequenceText(n), snapshotSequenceText(n + 1)));
+            EXPECT_TRUE(numericallyLess(n, next)) << next.toStdString();
+            n = next;
         }
     }
 }
 
 TEST(SnapshotNaming, DigitsOfOtherWritersAreReadAsPlainNumbers) {
-    EXPECT_EQ(snapshotSequenceNumber(u"123456"), 123456);
-    EXPECT_EQ(snapshotSequenceNumber(u"7"), 7);
+    EXPECT_EQ(snapshotSequenceNumber(u"123456"), "123456");
+    EXPECT_EQ(snapshotSequenceNumber(u"7"), "7");
+    EXPECT_EQ(snapshotSequenceNumber(u"0007"), "7");
+    EXPECT_EQ(snapshotSequenceNumber(u"00000"), "0");
+    EXPECT_EQ(snapshotSequenceNumber(u"999999999999999"), "999999999999999");
     EXPECT_EQ(snapshotSequenceNumber(u"12a45"), std::nullopt);
     EXPECT_EQ(snapshotSequenceNumber(u""), std::nullopt);
     EXPECT_EQ(snapshotSequenceNumber(u"-0001"), std::nullopt);
+    EXPECT_EQ(snapshotSequenceNumber(u"\u0661\u0662"), std::nullopt);  // digits of another script
 }
 
 TEST(SnapshotNaming, NextNameFollowsTheHighestNumberInTheFolder) {
+    const QString huge = QString(40, '9');
     const struct {
         QStringList existing;
-        const char* next;
+        QString next;
     } cases[] = {
         {{}, "IMG_00001.jpg"},
         {{"IMG_00001.jpg"}, "IMG_00002.jpg"},
@@ -67,6 +101,13 @@ TEST(SnapshotNaming, NextNameFollowsTheHighestNumberInTheFolder) {
         {{"IMG_999990999999.jpg"}, "IMG_9999911000000.jpg"},
         {{"IMG_123456.jpg"}, "IMG_999990123457.jpg"},
         {{"IMG_00007.JPG"}, "IMG_00008.jpg"},
+        // Numbers at and past the 64-bit range never wrap and are never ignored.
+        {{"IMG_999999999999999.jpg"}, "IMG_9999991" + QString("1") + QString(15, '0') + ".jpg"},
+        {{"IMG_9223372036854775807.jpg"}, "IMG_99999949223372036854775808.jpg"},
+        {{"IMG_18446744073709551615.jpg"},
+         "IMG_99999951" + QString("8446744073709551616") + ".jpg"},
+        {{"IMG_" + huge + ".jpg", "IMG_00003.jpg"},
+         "IMG_99999" + QString(3, '9') + "8" + "1" + QString(40, '0') + ".jpg"},  // 41 digits
         // Other prefixes, extensions and names are not part of the sequence.
         {{"IMG_00009.png", "PIC_00009.jpg", "IMG_last.jpg", "IMG_00009.jpg.part", "IMG_.jpg",
           "xIMG_00009.jpg"},
@@ -75,14 +116,27 @@ TEST(SnapshotNaming, NextNameFollowsTheHighestNumberInTheFolder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.existing.join(u' ').toStdString());
         const QString next = nextSequentialSnapshotName(c.existing, "IMG_", "jpg");
-        EXPECT_EQ(next, QString::fromLatin1(c.next));
-        for (const QString& name : c.existing) {
-            const QString digits = name.mid(4, name.size() - 8);
-            if (name.startsWith("IMG_") && name.endsWith(".jpg") &&
-                snapshotSequenceNumber(digits)) {
-                EXPECT_GT(next.compare(name), 0) << name.toStdString();
-            }
-        }
+        EXPECT_EQ(next, c.next);
+        EXPECT_FALSE(c.existing.contains(next, Qt::CaseInsensitive));
+    }
+}
+
+// Whatever the folder holds, the next name is a new one, and the name after it too.
+TEST(SnapshotNaming, TheNextNameIsAlwaysANewFile) {
+    QStringList names;
+    const QString seeds[] = {"00001",
+                             "99999",
+                             "999999999999999",
+                             "9999990999999999999999",
+                             "99999999999999999999",
+                             "18446744073709551616",
+                             QString(100, '9'),
+                             "0" + QString(30, '9')};
+    for (const QString& seed : seeds) names << "IMG_" + seed + ".jpg";
+    for (int i = 0; i < 50; ++i) {
+        const QString next = nextSequentialSnapshotName(names, "IMG_", "jpg");
+        ASSERT_FALSE(names.contains(next)) << next.toStdString();
+        names << next;
     }
 }
 

@@ -1,10 +1,14 @@
 #include "platform/player/SnapshotWriter.h"
 
+#include "DiskFillsAfter.h"
+#include "platform/WholeFile.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 namespace vidora {
@@ -83,9 +87,38 @@ TEST_F(SnapshotWriterTest, TimestampedNameWithoutSequence) {
 TEST_F(SnapshotWriterTest, NothingWrittenWithoutFolderOrPicture) {
     SnapshotSettings missing = settings();
     missing.folder = dir.filePath("missing");
-    EXPECT_EQ(writeSnapshot(testPicture(), missing), QString());
+    try {
+        writeSnapshot(testPicture(), missing);
+        ADD_FAILURE() << "a missing folder was written to";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(error.file(), missing.folder);
+        EXPECT_FALSE(error.diskFull());
+    }
     EXPECT_EQ(writeSnapshot(QImage(), settings()), QString());
     EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(SnapshotWriterTest, ADiskThatFillsMidWriteLeavesNoFileAndSaysSo) {
+    // Noise, so that the picture does not compress below the room left.
+    QImage noisy(768, 576, QImage::Format_RGB32);
+    QRandomGenerator generator(7);
+    for (int y = 0; y < noisy.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(noisy.scanLine(y));
+        for (int x = 0; x < noisy.width(); ++x) line[x] = generator.generate();
+    }
+    ASSERT_EQ(writeSnapshot(testPicture(), settings()), dir.filePath("IMG_00001.jpg"));
+    try {
+        const test::DiskFillsAfter disk(20 * 1024);
+        writeSnapshot(noisy, settings());
+        ADD_FAILURE() << "a snapshot cut short was reported as written";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(error.file(), dir.filePath("IMG_00002.jpg"));
+        EXPECT_FALSE(error.cause().isEmpty());
+    }
+    EXPECT_EQ(files(), QStringList{"IMG_00001.jpg"});
+    // With room again the next snapshot takes the number that was not used.
+    EXPECT_EQ(writeSnapshot(noisy, settings()), dir.filePath("IMG_00002.jpg"));
+    EXPECT_FALSE(QImage(dir.filePath("IMG_00002.jpg")).isNull());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "DiskFillsAfter.h"
 #include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vidora {
 namespace {
@@ -146,6 +147,46 @@ TEST_F(SettingsFileTest, TextLinesKeepEverythingAfterLeadingBlanks) {
     EXPECT_EQ(s.snapshotPath, "/a/b, c \"d\" 'e'  ");
 }
 
+TEST_F(SettingsFileTest, TextsBeginningWithAByteOrderMarkSurviveReadWriteRead) {
+    const QString mark(QChar(0xFEFF));
+    AppSettings written = sample();
+    written.languageFile = mark + "English.ini";
+    written.snapshotPath = mark + mark + "/pics";
+    writeSettingsFile(path(), written);
+    AppSettings once = untouched();
+    readSettingsFile(path(), once, {});
+    EXPECT_EQ(once, written);
+    writeSettingsFile(path(), once);
+    AppSettings twice = untouched();
+    readSettingsFile(path(), twice, {});
+    EXPECT_EQ(twice, written);
+
+    // After the leading blanks, a mark is the text's own, also on the first line.
+    putFile(
+        "  \xEF\xBB\xBF"
+        "Deutsch.ini\r\n \xEF\xBB\xBF/d\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
+    AppSettings read = untouched();
+    readSettingsFile(path(), read, {});
+    EXPECT_EQ(read.languageFile, mark + "Deutsch.ini");
+    EXPECT_EQ(read.snapshotPath, mark + "/d");
+}
+
+TEST_F(SettingsFileTest, APipeOrDeviceIsNoSettingsFile) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    bool opened = false;
+    AppSettings s = untouched();
+    try {
+        readSettingsFile(path(), s, [&] { opened = true; });  // would block on a pipe
+        ADD_FAILURE() << "a pipe loaded";
+    } catch (const SettingsLoadError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(path())) << error.what();
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains("not a regular file"));
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_THROW(readSettingsFile("/dev/zero", s, {}), SettingsLoadError);
+    EXPECT_EQ(s, untouched());
+}
+
 TEST_F(SettingsFileTest, AnyLineEndLoads) {
     const QByteArray variants[] = {
         "English.ini\n/d\n1\n0\n1\n0\n0\n", "English.ini\r/d\r1\r0\r1\r0\r0\r",
@@ -269,22 +310,15 @@ TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFile) {
     AppSettings bigger = sample();
     bigger.snapshotPath = QString(4000, 'z');
 
-    // A file size limit makes every write past a few bytes fail, as a full disk does.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
     try {
+        const test::DiskFillsAfter disk(16);
         writeSettingsFile(path(), bigger);
-    } catch (const SettingsWriteError&) {
+    } catch (const SettingsWriteError& error) {
         threw = true;
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(path())) << error.what();
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains("File too large")) << error.what();
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
     EXPECT_TRUE(threw);
     EXPECT_EQ(fileBytes(), formatSettings(sample()));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Config.cfg"});

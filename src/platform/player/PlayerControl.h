@@ -49,6 +49,9 @@ Q_SIGNALS:
     // The engine gave up on the current item after it was started (unreadable disc, broken
     // stream). Delivered on the UI thread, once per failed item.
     void playbackFailed();
+    // The snapshot key was pressed but no file could be written into `folder` (missing,
+    // not writable, or full when `diskFull`). Emitted from within the key press.
+    void snapshotNotWritten(const QString& folder, bool diskFull);
 };
 
 }  // namespace vidora

@@ -6,53 +6,83 @@ namespace vidora {
 
 namespace {
 
-constexpr qint64 kLastPlain = 99999;
 constexpr qsizetype kPlainDigits = 5;
-constexpr qsizetype kMaxWidenedDigits = 15;  // the length digit runs from 0 (6 digits) to 9
+constexpr qsizetype kLeastWidenedDigits = 6;
 const QString kWidenedLead = QStringLiteral("99999");
 
 bool allDigits(QStringView text) {
     return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-std::optional<qint64> widenedNumber(QStringView digits) {
-    if (digits.size() < kPlainDigits + 1 + 6 || !digits.startsWith(kWidenedLead)) return {};
-    const qsizetype count = digits[kPlainDigits].digitValue() + 6;
-    const QStringView number = digits.mid(kPlainDigits + 1);
+QString withoutLeadingZeros(QStringView digits) {
+    qsizetype first = 0;
+    while (first + 1 < digits.size() && digits[first] == u'0') ++first;
+    return digits.sliced(first).toString();
+}
+
+// Numbers as digit strings without leading zeros: the longer is the larger.
+bool numericallyLess(const QString& a, const QString& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+QString plusOne(QString number) {
+    for (qsizetype i = number.size() - 1; i >= 0; --i) {
+        if (number[i] != u'9') {
+            number[i] = QChar(number[i].unicode() + 1);
+            return number;
+        }
+        number[i] = u'0';
+    }
+    return u'1' + number;
+}
+
+std::optional<QString> widenedNumber(QStringView digits) {
+    if (!digits.startsWith(kWidenedLead)) return {};
+    qsizetype pos = kPlainDigits;
+    qsizetype nines = 0;
+    while (pos < digits.size() && digits[pos] == u'9') {
+        ++nines;
+        ++pos;
+    }
+    if (pos >= digits.size()) return {};
+    const qsizetype count = kLeastWidenedDigits + nines * 9 + digits[pos].digitValue();
+    const QStringView number = digits.sliced(pos + 1);
     if (number.size() != count || number.front() == u'0') return {};
-    return number.toLongLong();
+    return number.toString();
 }
 
 }  // namespace
 
-QString snapshotSequenceText(qint64 number) {
-    if (number <= kLastPlain) return QString::number(number).rightJustified(kPlainDigits, u'0');
-    const QString digits = QString::number(number);
-    return kWidenedLead + QString::number(digits.size() - 6) + digits;
+QString snapshotSequenceText(QStringView number) {
+    if (number.size() <= kPlainDigits) return number.toString().rightJustified(kPlainDigits, u'0');
+    const qsizetype code = number.size() - kLeastWidenedDigits;
+    return kWidenedLead + QString(code / 9, u'9') + QString::number(code % 9) + number.toString();
 }
 
-std::optional<qint64> snapshotSequenceNumber(QStringView digits) {
+std::optional<QString> snapshotSequenceNumber(QStringView digits) {
     if (!allDigits(digits)) return {};
-    if (digits.size() == kPlainDigits) return digits.toLongLong();
-    if (const auto widened = widenedNumber(digits)) return widened;
-    // Any other run of digits, as another program may have written it.
-    if (digits.size() > kMaxWidenedDigits) return {};
-    return digits.toLongLong();
+    if (digits.size() == kPlainDigits) return withoutLeadingZeros(digits);
+    if (auto widened = widenedNumber(digits)) return widened;
+    // Any other run of digits, as another program (or a hand) may have named a file.
+    return withoutLeadingZeros(digits);
 }
 
 QString nextSequentialSnapshotName(const QStringList& existingNames, const QString& prefix,
                                    const QString& extension) {
     const QString suffix = u'.' + extension;
-    qint64 highest = 0;
+    QString highest = QStringLiteral("0");
     for (const QString& name : existingNames) {
-        if (!name.startsWith(prefix) || !name.endsWith(suffix, Qt::CaseInsensitive)) continue;
+        if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix) ||
+            !name.endsWith(suffix, Qt::CaseInsensitive))
+            continue;
         const QStringView digits =
             QStringView(name).mid(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (const auto number = snapshotSequenceNumber(digits))
-            highest = std::max(highest, *number);
+        if (const auto number = snapshotSequenceNumber(digits);
+            number && numericallyLess(highest, *number))
+            highest = *number;
     }
-    return prefix + snapshotSequenceText(highest + 1) + suffix;
+    return prefix + snapshotSequenceText(plusOne(highest)) + suffix;
 }
 
 QString timestampedSnapshotName(const QString& prefix, const QString& extension,

@@ -9,20 +9,25 @@
 
 namespace vidora {
 
-// Sequence numbers in snapshot file names. Up to 99999 they are five digits (00001); past
-// that the number is widened as "99999", one digit for (digit count - 6) and then the number
-// itself, so that each later name still sorts after every earlier one, both in plain character
-// order and by numeric value: 99999 < 999990100000 (100000) < 9999911000000 (1000000).
-// Numbers from 0 to 999999999999999 can be written.
-QString snapshotSequenceText(qint64 number);
+// Sequence numbers in snapshot file names, of any size: a number is handled as its decimal
+// digits without leading zeros ("1", "100000"), so that no count can wrap.
+//
+// Up to 99999 a number is written with five digits (00001). Past that it is widened to
+// "99999", a length code and the number itself, the code telling the digit count n as
+// (n - 6) / 9 nines and then the digit (n - 6) % 9. Each later name then sorts after every
+// earlier one, in plain character order and by value: 99999 < 999990100000 (100000) <
+// 9999911000000 (1000000) < 9999990100000000000000 (10^14) < 99999911000000000000000 (10^15).
+QString snapshotSequenceText(QStringView number);
 
-// The number a name's digits stand for: a five-digit or widened form as above, or any other
-// run of digits read as a plain number; nothing for anything that is not digits.
-std::optional<qint64> snapshotSequenceNumber(QStringView digits);
+// The number (its digits without leading zeros) that a name's digits stand for: a five-digit or
+// widened form as above, or any other run of digits read as a plain number; nothing for
+// anything that is not digits.
+std::optional<QString> snapshotSequenceNumber(QStringView digits);
 
 // The name of the next numbered snapshot among `existingNames` (the names in the folder):
 // prefix + the number after the highest one found in names "prefix<digits>.extension" (the
 // extension compared without regard to case) + "." + extension. The first is prefix00001.
+// However large the numbers found, the name is one that is not among them.
 QString nextSequentialSnapshotName(const QStringList& existingNames, const QString& prefix,
                                    const QString& extension);
 

@@ -3,20 +3,22 @@
 #include "platform/player/PlayerLog.h"
 #include "platform/player/SnapshotNaming.h"
 
+#include "platform/WholeFile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace vidora {
-
-namespace {
 
 QString snapshotFolder(const SnapshotSettings& settings) {
     if (!settings.folder.isEmpty()) return settings.folder;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return pictures.isEmpty() ? QDir::homePath() : pictures;
 }
+
+namespace {
 
 // The image writer's name of a format and the extension files of it get.
 struct FileFormat {
@@ -37,10 +39,8 @@ QString writeSnapshot(const QImage& picture, const SnapshotSettings& settings,
                       const QDateTime& moment) {
     if (picture.isNull()) return {};
     const QDir folder(snapshotFolder(settings));
-    if (!folder.exists()) {
-        qCWarning(lcPlayer) << "snapshot folder" << folder.path() << "does not exist";
-        return {};
-    }
+    if (!folder.exists())
+        throw FileWriteError(folder.path(), QStringLiteral("the folder does not exist"), false);
     const FileFormat format = fileFormat(settings.format);
     const QString name =
         settings.sequential
@@ -49,22 +49,17 @@ QString writeSnapshot(const QImage& picture, const SnapshotSettings& settings,
             : timestampedSnapshotName(settings.prefix, format.extension, moment);
     const QString path = folder.filePath(name);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcPlayer) << "cannot write snapshot" << path << file.errorString();
-        return {};
-    }
-    QImageWriter writer(&file, format.writerFormat);
+    // Encoded in memory first, so that the file is written in one checked piece.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format.writerFormat);
     writer.setQuality(90);
     if (!writer.write(picture)) {
         qCWarning(lcPlayer) << "cannot encode snapshot" << path << writer.errorString();
-        file.cancelWriting();
         return {};
     }
-    if (!file.commit()) {
-        qCWarning(lcPlayer) << "cannot write snapshot" << path << file.errorString();
-        return {};
-    }
+    writeWholeFile(path, encoded);
     return path;
 }
 

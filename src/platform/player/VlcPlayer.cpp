@@ -1,5 +1,6 @@
 #include "platform/player/VlcPlayer.h"
 
+#include "platform/WholeFile.h"
 #include "platform/player/FrameExchange.h"
 #include "platform/player/FullScreenVideo.h"
 #include "platform/player/PlayerLog.h"
@@ -301,8 +302,13 @@ void VlcPlayer::takeSnapshot() {
         qCDebug(lcPlayer) << "no frame to take a snapshot of";
         return;
     }
-    const QString path = writeSnapshot(atDisplayAspect(frame, sampleAspect), loadedSnapshot_);
-    if (!path.isEmpty()) qCDebug(lcPlayer) << "snapshot written to" << path;
+    try {
+        const QString path = writeSnapshot(atDisplayAspect(frame, sampleAspect), loadedSnapshot_);
+        if (!path.isEmpty()) qCDebug(lcPlayer) << "snapshot written to" << path;
+    } catch (const FileWriteError& error) {
+        qCWarning(lcPlayer) << "snapshot not written:" << error.what();
+        Q_EMIT snapshotNotWritten(snapshotFolder(loadedSnapshot_), error.diskFull());
+    }
 }
 
 void VlcPlayer::refreshSampleAspect() {

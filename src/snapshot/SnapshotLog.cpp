@@ -1,0 +1,5 @@
+#include "snapshot/SnapshotLog.h"
+
+namespace vidora {
+Q_LOGGING_CATEGORY(lcSnapshot, "vidora.snapshot")
+}  // namespace vidora
