@@ -84,6 +84,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: logo.bottom
             anchors.topMargin: 10
@@ -131,6 +132,7 @@ Rectangle {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: ring.shown < 0 ? "--" : Math.floor(ring.shown) + "%"
                 color: ring.shown < 0 ? "#4a5260" : "#e6eaf0"
@@ -176,6 +178,7 @@ Rectangle {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "title"
             x: 16
             y: 9
@@ -268,6 +271,7 @@ Rectangle {
                 radius: 4
                 color: stage.accent
                 Text {
+                    textFormat: Text.PlainText
                     id: bubbleText
                     anchors.centerIn: parent
                     text: seekBar.dragPosition.toFixed(1) + "%"

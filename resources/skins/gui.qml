@@ -100,6 +100,7 @@ Rectangle {
             color: button.foreground
         }
         Text {
+            textFormat: Text.PlainText
             visible: button.label !== ""
             anchors.centerIn: parent
             anchors.verticalCenterOffset: button.down ? 1 : 0
@@ -189,6 +190,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.left: logo.right
             anchors.leftMargin: 9
             anchors.verticalCenter: parent.verticalCenter
@@ -264,6 +266,7 @@ Rectangle {
             color: "transparent"
             border.color: "#3a4350"
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "DVD"
                 color: "#7f8b9b"
@@ -273,6 +276,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "discName"
             anchors.left: discBadge.right
             anchors.leftMargin: 8
@@ -292,6 +296,7 @@ Rectangle {
             height: 34
             readonly property int slash: stage.timeText.indexOf("/")
             Text {
+                textFormat: Text.PlainText
                 id: elapsed
                 anchors.bottom: parent.bottom
                 text: stage.timeText === "" ? "--:--:--"
@@ -303,6 +308,7 @@ Rectangle {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 visible: parent.slash >= 0
                 anchors.left: elapsed.right
                 anchors.leftMargin: 6
@@ -316,6 +322,7 @@ Rectangle {
 
         // Volume
         Text {
+            textFormat: Text.PlainText
             id: volumeLabel
             objectName: "volumeText"
             anchors.right: parent.right
@@ -584,6 +591,7 @@ Rectangle {
             onTriggered: tooltip.owner = tooltip.pending
         }
         Text {
+            textFormat: Text.PlainText
             id: tipText
             anchors.centerIn: parent
             text: tooltip.owner ? tooltip.owner.tip : ""

@@ -32,6 +32,33 @@ QByteArray assembledControlBar() {
            readAll(resources + QStringLiteral("gui.bdy")).mid(10);
 }
 
+// Every text item under `root` (items with a text format), visible or not.
+void collectTexts(QQuickItem* root, QList<QQuickItem*>& texts) {
+    if (root->metaObject()->indexOfProperty("textFormat") >= 0) texts.append(root);
+    for (QQuickItem* child : root->childItems()) collectTexts(child, texts);
+}
+
+// A disc label, a file name or a translation is shown as the characters it holds: markup in it
+// neither styles the text nor loads an image.
+void expectShownAsPlainText(SkinMovie& movie, QQuickItem* root, const QString& variable) {
+    const QString labels[] = {QStringLiteral("<font color=red>X</font>"),
+                              QStringLiteral("<img src=\"file:///etc/passwd\">A&amp;B")};
+    for (const QString& label : labels) {
+        SCOPED_TRACE(label.toStdString());
+        movie.setVariable(variable, label);
+        QQuickItem* shown = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (shown = findText(root, label)) != nullptr; }, 5000));
+        EXPECT_EQ(shown->property("textFormat").toInt(), 0);  // Text.PlainText
+    }
+    QList<QQuickItem*> texts;
+    collectTexts(root, texts);
+    EXPECT_FALSE(texts.isEmpty());
+    for (QQuickItem* text : texts) {
+        EXPECT_EQ(text->property("textFormat").toInt(), 0)
+            << text->property("text").toString().toStdString();
+    }
+}
+
 QRectF sceneRect(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
@@ -121,6 +148,10 @@ TEST_F(PlayerSkinTest, ReleasingTheKnobAsksToSeekWhereItWasLetGo) {
     EXPECT_NEAR(released, 70.0, 1.5);
 }
 
+TEST_F(PlayerSkinTest, TheTitleIsPlainText) {
+    expectShownAsPlainText(movie_, movie_.rootItem(), QStringLiteral("_root.filename"));
+}
+
 TEST_F(PlayerSkinTest, APressBesideTheVideoDragsTheWindow) {
     QQuickItem* dragArea = findItem(movie_.rootItem(), QStringLiteral("dragArea"));
     ASSERT_NE(dragArea, nullptr);
@@ -190,6 +221,11 @@ TEST_F(ControlBarSkinTest, ShowsTimeVolumeAndDiscName) {
                        QStringLiteral("LOADING..."));
     EXPECT_TRUE(
         waitUntil([&] { return findText(root, QStringLiteral("LOADING...")) != nullptr; }, 5000));
+}
+
+TEST_F(ControlBarSkinTest, TheDiscNameAndEveryOtherTextArePlainText) {
+    expectShownAsPlainText(movie_, movie_.rootItem(),
+                           QStringLiteral("_level0.main.sound.dvdName.text"));
 }
 
 TEST_F(ControlBarSkinTest, EachButtonRaisesItsCommandWhenClicked) {
