@@ -24,19 +24,22 @@ public:
 
 // Reads the seven settings from `file` into `settings`, storing each field right after it is
 // read. Calls `reportOpened` once the file is open, before reading. Lines may end in CR LF, LF or
-// CR. Throws SettingsLoadError on a missing file, a missing line, an integer line that is not a
-// whole number within the 16-bit range, or a line longer than any sound file holds; the fields
-// read before the failure keep their new values.
+// CR; an editor's UTF-8 mark at the start of the file is dropped; a text is the rest of its
+// line after leading blanks, byte for byte. Throws SettingsLoadError (naming the file and the
+// cause) on a missing or non-regular file, a missing line, an integer line that is not a whole
+// number within the 16-bit range, or a line longer than any sound file holds; the fields read
+// before the failure keep their new values.
 void readSettingsFile(const QString& file, AppSettings& settings,
                       const std::function<void()>& reportOpened);
 
 // The file's exact content for `settings`: seven CR LF lines in UTF-8, texts as they are,
-// integers as blank (or minus), digits, blank. Throws SettingsWriteError for a text holding a
+// integers as blank (or minus), digits, blank; a UTF-8 mark in front only when the language
+// text itself begins with U+FEFF, so that the reader keeps it. Throws SettingsWriteError for a text holding a
 // line break, which the file cannot carry.
 QByteArray formatSettings(const AppSettings& settings);
 
-// Replaces `file` with `settings` safely: the new content is written beside it and renamed
-// over it, so a failed write leaves the old file in place. Throws SettingsWriteError.
+// Replaces `file` with `settings` whole or not at all (writeWholeFile), so a failed write leaves
+// the old file in place. Throws SettingsWriteError naming the file and the cause.
 void writeSettingsFile(const QString& file, const AppSettings& settings);
 
 }  // namespace vidora

@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
+
+#include <sys/mount.h>
 
 namespace vidora {
 namespace {
@@ -208,6 +211,42 @@ TEST_F(VlcPlayerTest, SnapshotsAreNumberedJpegFilesAtTheDisplayAspect) {
         // The leftmost colour bar is light grey, not black.
         EXPECT_GT(qGray(picture.pixel(40, 100)), 120);
     }
+}
+
+// A snapshot folder on a disk that fills during the write: no file, however short, is left
+// under a snapshot's name, and the player says so.
+TEST_F(VlcPlayerTest, ASnapshotOnADiskThatFillsIsNotWrittenAndIsReported) {
+    QTemporaryDir decoy, mountPoint;
+    ASSERT_TRUE(decoy.isValid() && mountPoint.isValid());
+    const QByteArray target = QFile::encodeName(mountPoint.path());
+    if (::mount("tmpfs", target.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small disk here";
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{target};
+    // 16 KB left: more than the snapshot's free-space test asks for, less than a frame needs.
+    QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    ASSERT_EQ(filler.write(QByteArray(48 * 1024, 'f')), 48 * 1024);
+    filler.close();
+
+    QSignalSpy notWritten(&player, &PlayerControl::snapshotNotWritten);
+    startDisc(programOptions(decoy.path(), mountPoint.path()));
+    chooseInMenu({"activate"});
+    press("key-snapshot", kSnapshotKey);
+
+    ASSERT_EQ(notWritten.size(), 1);
+    EXPECT_EQ(notWritten[0][0].toString(), mountPoint.path());
+    EXPECT_TRUE(notWritten[0][1].toBool());  // the disk was full
+    EXPECT_EQ(QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+
+    // With room again, the same number is used for a whole picture.
+    ASSERT_TRUE(QFile::remove(mountPoint.filePath(QStringLiteral("filler"))));
+    press("key-snapshot", kSnapshotKey);
+    EXPECT_EQ(notWritten.size(), 1);
+    const QImage picture(mountPoint.filePath(QStringLiteral("IMG_00001.jpg")));
+    EXPECT_EQ(picture.size(), QSize(768, 576));
 }
 
 TEST_F(VlcPlayerTest, FramesReachTheVideoAreaAtFourByThree) {

@@ -323,8 +323,15 @@ TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(fileBytes(), formatSettings(sample()));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Config.cfg"});
 
-    EXPECT_THROW(writeSettingsFile(dir_.filePath("no/such/folder/Config.cfg"), sample()),
-                 SettingsWriteError);
+    // The report names the file and the cause.
+    const QString nowhere = dir_.filePath("no/such/folder/Config.cfg");
+    try {
+        writeSettingsFile(nowhere, sample());
+        ADD_FAILURE() << "written into a missing folder";
+    } catch (const SettingsWriteError& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QStringLiteral("Cannot write %1: No such file or directory").arg(nowhere));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Snapshot: the free-space test, the player's snapshot key, and the delivery of the staged
 // picture to the clipboard or the wallpaper. The fake player writes a real JPEG when the key
 // is pressed, as the real one does.
+#include "DiskFillsAfter.h"
 #include "QStringPrinter.h"
 #include "fakes/ProgramHarness.h"
 
@@ -176,6 +177,64 @@ TEST(Snapshot, ToTheWallpaperTheStagedPictureBecomesABitmapInTheStagingFolder) {
     p.snapshot();
     EXPECT_EQ(QImage(bitmap, "BMP").size(), QSize(20, 10));
     EXPECT_EQ(p.h.wallpaper.calls.size(), 2);
+}
+
+// The player could not write its file (the disk filled, the folder went): the user is told,
+// and nothing reaches the clipboard or the wallpaper.
+TEST(Snapshot, ASnapshotThatCouldNotBeWrittenSaysSo) {
+    for (const int target : {0, 1, 2}) {
+        for (const bool diskFull : {true, false}) {
+            SCOPED_TRACE(std::to_string(target) + (diskFull ? " full" : " not writable"));
+            SnapshotProgram p(target);
+            ASSERT_TRUE(p.started);
+            p.h.player->onSnapshot = [&] {
+                Q_EMIT p.h.player->snapshotNotWritten(p.playerFolder, diskFull);
+            };
+            QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+            p.snapshot();
+            ASSERT_EQ(p.h.messages.shown.size(), 1u);
+            EXPECT_EQ(
+                p.h.messages.shown[0].text,
+                diskFull
+                    ? QStringLiteral("Insufficient disk space.")
+                    : QStringLiteral("The snapshot could not be saved in %1.").arg(p.playerFolder));
+            EXPECT_EQ(p.h.messages.shown[0].title, QStringLiteral("Error"));
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+            EXPECT_TRUE(p.h.wallpaper.calls.isEmpty());
+        }
+    }
+    // A later snapshot that works says nothing.
+    SnapshotProgram p(0);
+    ASSERT_TRUE(p.started);
+    p.snapshot();
+    EXPECT_TRUE(p.h.messages.shown.empty());
+}
+
+TEST(Snapshot, AWallpaperBitmapCutShortIsNeitherKeptNorSet) {
+    SnapshotProgram p(2);
+    ASSERT_TRUE(p.started);
+    const QString bitmap = p.h.wallpaperDir.filePath(QStringLiteral("Vidora-Wallpaper.bmp"));
+    ASSERT_TRUE(writePicture(bitmap, QSize(20, 10), Qt::green));  // the last wallpaper
+    QFile older(bitmap);
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    const QByteArray olderBytes = older.readAll();
+    older.close();
+    {
+        // The staged JPEG fits; the 64 x 48 bitmap (9 KB) does not.
+        const DiskFillsAfter disk(4096);
+        p.snapshot();
+    }
+    ASSERT_TRUE(p.written);
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), olderBytes);
+    EXPECT_TRUE(p.h.wallpaper.calls.isEmpty());
+    EXPECT_EQ(
+        filesIn(p.h.wallpaperDir.path()),
+        (QStringList{QStringLiteral("IMG_00002.jpg"), QStringLiteral("Vidora-Wallpaper.bmp")}));
+    ASSERT_EQ(p.h.messages.shown.size(), 1u);
+    EXPECT_EQ(
+        p.h.messages.shown[0].text,
+        QStringLiteral("The snapshot could not be saved in %1.").arg(p.h.wallpaperDir.path()));
 }
 
 TEST(Snapshot, NothingToDeliverEndsQuietly) {
