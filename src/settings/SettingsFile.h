@@ -34,8 +34,8 @@ void readSettingsFile(const QString& file, AppSettings& settings,
 
 // The file's exact content for `settings`: seven CR LF lines in UTF-8, texts as they are,
 // integers as blank (or minus), digits, blank; a UTF-8 mark in front only when the language
-// text itself begins with U+FEFF, so that the reader keeps it. Throws SettingsWriteError for a text holding a
-// line break, which the file cannot carry.
+// text itself begins with U+FEFF, so that the reader keeps it. Throws SettingsWriteError for a text
+// holding a line break, which the file cannot carry.
 QByteArray formatSettings(const AppSettings& settings);
 
 // Replaces `file` with `settings` whole or not at all (writeWholeFile), so a failed write leaves
