@@ -1,13 +1,18 @@
 #include "platform/linux/LockFileInstanceLock.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <cerrno>
 
 namespace vidora {
 
 namespace {
 QString lockPath(const QString& name) {
+    // Qt makes the runtime folder (mode 0700) when the environment names none.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
     return folder + QLatin1Char('/') + name + QStringLiteral(".lock");
@@ -20,10 +25,16 @@ LockFileInstanceLock::~LockFileInstanceLock() = default;
 
 bool LockFileInstanceLock::tryHold(const QString& name) {
     if (lock_) return true;
-    auto lock = std::make_unique<QLockFile>(lockPath(name));
-    lock->setStaleLockTime(0);  // only a live process holds the lock
-    if (!lock->tryLock(0)) return false;
-    lock_ = std::move(lock);
+    const QByteArray path = QFile::encodeName(lockPath(name));
+    // O_NOFOLLOW: a link planted under the lock's name is never followed.
+    UniqueFd fd(::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd) return false;
+    int result;
+    do {
+        result = ::flock(fd.get(), LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) return false;
+    lock_ = std::move(fd);
     return true;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "platform/InstanceLock.h"
-
-#include <memory>
-
-class QLockFile;
+#include "platform/linux/UniqueFd.h"
 
 namespace vidora {
 
-// The single-instance lock: a lock file named after the lock in the user's runtime folder.
-// A crashed instance's lock is taken over at once, since its process is gone.
+// The single-instance lock: an exclusive flock() on a file named after the lock in the user's
+// runtime folder. The file is never deleted, so there is no moment between a file's creation
+// and its lock in which a second start could take a lock of its own; the kernel lets the lock
+// go with its process, so a crashed instance's lock is free at once.
 class LockFileInstanceLock : public InstanceLock {
 public:
     explicit LockFileInstanceLock(QString name);
@@ -21,7 +20,7 @@ private:
     bool tryHold(const QString& name);
 
     QString name_;
-    std::unique_ptr<QLockFile> lock_;
+    UniqueFd lock_;
 };
 
 }  // namespace vidora
