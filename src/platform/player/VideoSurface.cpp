@@ -21,6 +21,10 @@ VideoSurface::VideoSurface(std::shared_ptr<const FrameExchange> frames, QWidget*
     setMinimumSize(1, 1);
 }
 
+bool VideoSurface::hasFrame() const {
+    return frames_->hasFrame();
+}
+
 void VideoSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = rect();

@@ -18,6 +18,9 @@ class VideoSurface : public QWidget {
 public:
     explicit VideoSurface(std::shared_ptr<const FrameExchange> frames, QWidget* parent = nullptr);
 
+    // A decoded frame is there to be painted.
+    bool hasFrame() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
