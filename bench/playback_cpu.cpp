@@ -20,6 +20,8 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "platform/player/VideoSurface.h"
+#include "platform/skinhost/QmlSkinMovie.h"
+#include "platform/skinhost/SkinHostWidget.h"
 #include "platform/player/VlcPlayer.h"
 #include "settings/SettingsFile.h"
 #include "skin/DvdBarForm.h"
@@ -58,11 +60,12 @@ double peakRssMb() {
     return usage.ru_maxrss / 1024.0;
 }
 
-void report(const char* mode, int seconds, double cpu, qint64 startupMs) {
+void report(const char* mode, int seconds, double cpu, qint64 startupMs,
+            const QString& counts = {}) {
     std::printf("mode=%s seconds=%d cpu_seconds=%.3f per_second=%.4f", mode, seconds, cpu,
                 cpu / seconds);
     if (startupMs >= 0) std::printf(" startup_ms=%lld", static_cast<long long>(startupMs));
-    std::printf(" peak_rss_mb=%.0f\n", peakRssMb());
+    std::printf(" peak_rss_mb=%.0f%s\n", peakRssMb(), qPrintable(counts));
 }
 
 // ---- floor: the engine alone --------------------------------------------------------------
@@ -218,6 +221,42 @@ private:
     qint64 doneMs_ = -1;
 };
 
+// Counts what the program draws while it is measured: paints of the video area and renders
+// of the two skins.
+class DrawCounter : public QObject {
+public:
+    DrawCounter(vidora::Program& program, QWidget* surface) {
+        surface->installEventFilter(this);
+        surface_ = surface;
+        int index = 0;
+        for (vidora::SkinMovie* skin : {program.mainForm().player, program.bar().gui}) {
+            auto* movie = qobject_cast<vidora::QmlSkinMovie*>(skin);
+            const int slot = index++;
+            if (movie == nullptr) continue;
+            connect(movie->hostWidget()->quickWindow(), &QQuickWindow::afterRendering, this,
+                    [this, slot] { ++renders_[slot]; });
+        }
+    }
+    void reset() { videoPaints_ = renders_[0] = renders_[1] = 0; }
+    QString text() const {
+        return QStringLiteral(" video_paints=%1 player_renders=%2 gui_renders=%3")
+            .arg(videoPaints_)
+            .arg(renders_[0])
+            .arg(renders_[1]);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == surface_ && event->type() == QEvent::Paint) ++videoPaints_;
+        return false;
+    }
+
+private:
+    QObject* surface_;
+    int videoPaints_ = 0;
+    int renders_[2] = {0, 0};
+};
+
 int runControl(const QString& disc, int seconds) {
     vidora::VlcPlayer player({QStringLiteral("--aout=adummy"), QStringLiteral("--quiet")});
     QWidget window;
@@ -234,16 +273,18 @@ int runControl(const QString& disc, int seconds) {
     return 0;
 }
 
-int runProgram(const QString& mode, const QString& programFolder, const QString& disc,
-               int seconds) {
-    // A private copy of the program folder with settings that need no first-start message.
-    QTemporaryDir folder;
+// A private copy of the program folder with settings that need no first-start message.
+QString prepareProgramFolder(const QTemporaryDir& folder, const QString& programFolder) {
     copyFolder(programFolder, folder.path());
     vidora::AppSettings settings;
     settings.languageFile = QStringLiteral("English.ini");
     settings.snapshotPath = folder.path();
     vidora::writeSettingsFile(folder.path() + QStringLiteral("/Config.cfg"), settings);
-    vidora::LinuxPlatform linux(folder.path());
+    return folder.path();
+}
+
+int runProgram(const QString& mode, const QString& folder, const QString& disc, int seconds) {
+    vidora::LinuxPlatform linux(folder);
     vidora::Program program(linux.platform());
     const bool playing = mode == QLatin1String("program");
 
@@ -263,9 +304,12 @@ int runProgram(const QString& mode, const QString& programFolder, const QString&
     } else {
         runFor(3);  // start-up settles
     }
+    DrawCounter counter(program,
+                        program.mainForm().stage->widget()->findChild<vidora::VideoSurface*>());
     const double start = cpuSeconds();
     runFor(seconds);
-    report(playing ? "program" : "idle", seconds, cpuSeconds() - start, startupMs);
+    report(playing ? "program" : "idle", seconds, cpuSeconds() - start, startupMs,
+           counter.text());
     return 0;
 }
 
@@ -287,13 +331,19 @@ int main(int argc, char** argv) {
 
     if (mode == QLatin1String("floor")) return runFloor(disc, seconds);
 
+    // The program's start-up is timed from here, as main() would start it, after the copy of
+    // its folder.
+    QTemporaryDir folder;
+    if (mode == QLatin1String("program") || mode == QLatin1String("idle"))
+        prepareProgramFolder(folder, programFolder);
+    sinceMain.restart();
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     qputenv("VIDORA_PLAYER_ARGS", "--aout=adummy --quiet");
     vidora::Application app(argc, argv);
     if (mode == QLatin1String("control")) return runControl(disc, seconds);
     if (mode == QLatin1String("program") || mode == QLatin1String("idle"))
-        return runProgram(mode, programFolder, disc, seconds);
+        return runProgram(mode, folder.path(), disc, seconds);
     std::fprintf(stderr, "unknown mode %s\n", argv[1]);
     return 2;
 }
