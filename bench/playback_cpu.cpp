@@ -20,9 +20,9 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "platform/player/VideoSurface.h"
+#include "platform/player/VlcPlayer.h"
 #include "platform/skinhost/QmlSkinMovie.h"
 #include "platform/skinhost/SkinHostWidget.h"
-#include "platform/player/VlcPlayer.h"
 #include "settings/SettingsFile.h"
 #include "skin/DvdBarForm.h"
 
@@ -308,8 +308,7 @@ int runProgram(const QString& mode, const QString& folder, const QString& disc, 
                         program.mainForm().stage->widget()->findChild<vidora::VideoSurface*>());
     const double start = cpuSeconds();
     runFor(seconds);
-    report(playing ? "program" : "idle", seconds, cpuSeconds() - start, startupMs,
-           counter.text());
+    report(playing ? "program" : "idle", seconds, cpuSeconds() - start, startupMs, counter.text());
     return 0;
 }
 
@@ -334,8 +333,13 @@ int main(int argc, char** argv) {
     // The program's start-up is timed from here, as main() would start it, after the copy of
     // its folder.
     QTemporaryDir folder;
-    if (mode == QLatin1String("program") || mode == QLatin1String("idle"))
+    QTemporaryDir runtime;
+    if (mode == QLatin1String("program") || mode == QLatin1String("idle")) {
         prepareProgramFolder(folder, programFolder);
+        // A runtime folder of its own: a Vidora running elsewhere holds the instance lock of
+        // the user's.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
     sinceMain.restart();
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
