@@ -1,33 +1,155 @@
-// What playing costs the whole program against the bare engine. For `seconds` seconds of the
-// sample disc's title, measures the process's CPU time in one of three modes:
+// What playing and idling cost, against what the engine alone costs. One mode per process, so
+// that each reads only its own CPU time:
+//   floor    the engine alone: libvlc decoding into a buffer that nobody paints, no window
+//            and no Qt at all; the physical limit of a program that draws the frames itself
+//   control  the player control alone in a 385 x 283 window: no skins, no timer
 //   program  the whole program (skins, progress timer, control bar) on its real services
-//   bare     the same player control alone in a 385 x 283 window: no skins, no timer
-//   idle     the whole program with nothing playing
-// Run both playing modes and divide (bench/run-playback-cpu does that).
+//   idle     the whole program with nothing open
+// The playing modes measure steady playing: CPU seconds over `seconds` seconds of the sample
+// disc's title from its fifth second on. floor and program also measure their start-up: from
+// main() to the disc's first frame decoded (floor), or to both windows shown and the disc's
+// first frame on screen (program). bench/run-playback-cpu runs all four and prints ratios.
 //
-//   playback_cpu <program|bare|idle> <program folder> <disc image> [seconds]
+//   playback_cpu <floor|control|program|idle> <program folder> <disc image> [seconds]
+//
+// Prints one line: mode=... seconds=... cpu_seconds=... per_second=... [startup_ms=...]
+// peak_rss_mb=...
 #include "CpuTime.h"
 #include "app/Application.h"
 #include "app/LinuxPlatform.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
+#include "platform/player/VideoSurface.h"
 #include "platform/player/VlcPlayer.h"
+#include "platform/skinhost/QmlSkinMovie.h"
+#include "platform/skinhost/SkinHostWidget.h"
 #include "settings/SettingsFile.h"
 #include "skin/DvdBarForm.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
+#include <vlc/vlc.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <thread>
 
 namespace {
+
+// Steady playing is measured from this second of the title on, after the disc's start.
+constexpr int kSteadyFromSecond = 5;
+
+QElapsedTimer sinceMain;
+
+double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+void report(const char* mode, int seconds, double cpu, qint64 startupMs,
+            const QString& counts = {}) {
+    std::printf("mode=%s seconds=%d cpu_seconds=%.3f per_second=%.4f", mode, seconds, cpu,
+                cpu / seconds);
+    if (startupMs >= 0) std::printf(" startup_ms=%lld", static_cast<long long>(startupMs));
+    std::printf(" peak_rss_mb=%.0f%s\n", peakRssMb(), qPrintable(counts));
+}
+
+// ---- floor: the engine alone --------------------------------------------------------------
+
+struct Floor {
+    static constexpr unsigned kAlignment = 32;
+    unsigned char* buffer = nullptr;
+    std::atomic<qint64> firstFrameMs{-1};
+
+    static unsigned setup(void** opaque, char* chroma, unsigned* width, unsigned* height,
+                          unsigned* pitches, unsigned* lines) {
+        auto* self = static_cast<Floor*>(*opaque);
+        // The same format and buffer layout as the program's video output.
+        std::memcpy(chroma, "RV32", 4);
+        const unsigned pitch = (*width * 4 + kAlignment - 1) / kAlignment * kAlignment;
+        const unsigned rows = (*height + kAlignment - 1) / kAlignment * kAlignment;
+        std::free(self->buffer);
+        self->buffer = static_cast<unsigned char*>(std::aligned_alloc(kAlignment, pitch * rows));
+        pitches[0] = pitch;
+        lines[0] = rows;
+        return self->buffer != nullptr ? 1 : 0;
+    }
+    static void cleanup(void*) {}
+    static void* lock(void* opaque, void** planes) {
+        planes[0] = static_cast<Floor*>(opaque)->buffer;
+        return nullptr;
+    }
+    static void display(void* opaque, void*) {
+        auto* self = static_cast<Floor*>(opaque);
+        qint64 none = -1;
+        self->firstFrameMs.compare_exchange_strong(none, sinceMain.elapsed());
+    }
+};
+
+bool pollUntil(const std::function<bool()>& done, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+int runFloor(const QString& disc, int seconds) {
+    // The program's own engine arguments, silent.
+    const char* arguments[] = {"--no-xlib", "--no-video-title-show", "--aout=adummy", "--quiet"};
+    libvlc_instance_t* instance = libvlc_new(4, arguments);
+    if (instance == nullptr) return 1;
+    libvlc_media_player_t* player = libvlc_media_player_new(instance);
+    Floor floor;
+    libvlc_video_set_callbacks(player, &Floor::lock, nullptr, &Floor::display, &floor);
+    libvlc_video_set_format_callbacks(player, &Floor::setup, &Floor::cleanup);
+    const QByteArray locator = (QStringLiteral("dvd://") + disc).toUtf8();
+    libvlc_media_t* media = libvlc_media_new_location(instance, locator.constData());
+    libvlc_media_player_set_media(player, media);
+    libvlc_media_player_play(player);
+
+    int status = 1;
+    // The menu, then its title, as the program's navigation pad would.
+    if (pollUntil([&] { return floor.firstFrameMs >= 0; }, 20000) &&
+        pollUntil([&] { return libvlc_media_player_get_length(player) > 0; }, 20000)) {
+        const qint64 startupMs = floor.firstFrameMs;
+        libvlc_media_player_navigate(player, libvlc_navigate_activate);
+        if (pollUntil(
+                [&] {
+                    return libvlc_media_player_get_length(player) > 30000 &&
+                           libvlc_media_player_get_time(player) >= kSteadyFromSecond * 1000;
+                },
+                30000)) {
+            const double start = cpuSeconds();
+            std::this_thread::sleep_for(std::chrono::seconds(seconds));
+            report("floor", seconds, cpuSeconds() - start, startupMs);
+            status = 0;
+        }
+    }
+    libvlc_media_player_stop(player);
+    libvlc_media_release(media);
+    libvlc_media_player_release(player);
+    libvlc_release(instance);
+    std::free(floor.buffer);
+    return status;
+}
+
+// ---- the Qt modes --------------------------------------------------------------------------
 
 bool runUntil(const std::function<bool()>& done, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
@@ -46,12 +168,13 @@ void runFor(int seconds) {
     loop.exec();
 }
 
-// From the disc's menu into its title.
+// From the disc's menu into its title, and on to its steady part.
 bool enterTitle(vidora::PlayerControl& player) {
     if (!runUntil([&] { return player.playing() && player.length() > 0; }, 20000)) return false;
     player.setVariable(QStringLiteral("key-nav-activate"), 'a');
     player.setVariable(QStringLiteral("key-pressed"), 'a');
-    return runUntil([&] { return player.length() > 30 && player.time() >= 1; }, 20000);
+    return runUntil([&] { return player.length() > 30 && player.time() >= kSteadyFromSecond; },
+                    30000);
 }
 
 void copyFolder(const QString& from, const QString& to) {
@@ -66,55 +189,165 @@ void copyFolder(const QString& from, const QString& to) {
     }
 }
 
+bool shown(QWidget* window) {
+    return window->isVisible() && window->windowHandle() != nullptr &&
+           window->windowHandle()->isExposed();
+}
+
+// Notes the moment both windows are on screen and the video area paints a frame of the disc
+// with nothing covering it.
+class StartupWatch : public QObject {
+public:
+    StartupWatch(vidora::Program& program, vidora::VideoSurface* surface)
+        : program_(program), surface_(surface) {
+        surface_->installEventFilter(this);
+    }
+    qint64 doneMs() const { return doneMs_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (doneMs_ < 0 && watched == surface_ && event->type() == QEvent::Paint) {
+            vidora::MainForm& main = program_.mainForm();
+            if (surface_->hasFrame() && main.logoHide->isHidden() && shown(&main) &&
+                program_.barLoaded() && shown(&program_.bar()))
+                doneMs_ = sinceMain.elapsed();
+        }
+        return false;
+    }
+
+private:
+    vidora::Program& program_;
+    vidora::VideoSurface* surface_;
+    qint64 doneMs_ = -1;
+};
+
+// Counts what the program draws while it is measured: paints of the video area and renders
+// of the two skins.
+class DrawCounter : public QObject {
+public:
+    DrawCounter(vidora::Program& program, QWidget* surface) {
+        surface->installEventFilter(this);
+        surface_ = surface;
+        int index = 0;
+        for (vidora::SkinMovie* skin : {program.mainForm().player, program.bar().gui}) {
+            auto* movie = qobject_cast<vidora::QmlSkinMovie*>(skin);
+            const int slot = index++;
+            if (movie == nullptr) continue;
+            connect(movie->hostWidget()->quickWindow(), &QQuickWindow::afterRendering, this,
+                    [this, slot] { ++renders_[slot]; });
+        }
+    }
+    void reset() { videoPaints_ = renders_[0] = renders_[1] = 0; }
+    QString text() const {
+        return QStringLiteral(" video_paints=%1 player_renders=%2 gui_renders=%3")
+            .arg(videoPaints_)
+            .arg(renders_[0])
+            .arg(renders_[1]);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == surface_ && event->type() == QEvent::Paint) ++videoPaints_;
+        return false;
+    }
+
+private:
+    QObject* surface_;
+    int videoPaints_ = 0;
+    int renders_[2] = {0, 0};
+};
+
+int runControl(const QString& disc, int seconds) {
+    vidora::VlcPlayer player({QStringLiteral("--aout=adummy"), QStringLiteral("--quiet")});
+    QWidget window;
+    window.resize(385, 283);
+    player.widget()->setParent(&window);
+    player.widget()->setGeometry(0, 0, 385, 283);
+    window.show();
+    player.addTarget(QStringLiteral("dvd://") + disc, {}, 2, 0);
+    player.play();
+    if (!enterTitle(player)) return 1;
+    const double start = cpuSeconds();
+    runFor(seconds);
+    report("control", seconds, cpuSeconds() - start, -1);
+    return 0;
+}
+
+// A private copy of the program folder with settings that need no first-start message.
+QString prepareProgramFolder(const QTemporaryDir& folder, const QString& programFolder) {
+    copyFolder(programFolder, folder.path());
+    vidora::AppSettings settings;
+    settings.languageFile = QStringLiteral("English.ini");
+    settings.snapshotPath = folder.path();
+    vidora::writeSettingsFile(folder.path() + QStringLiteral("/Config.cfg"), settings);
+    return folder.path();
+}
+
+int runProgram(const QString& mode, const QString& folder, const QString& disc, int seconds) {
+    vidora::LinuxPlatform linux(folder);
+    vidora::Program program(linux.platform());
+    const bool playing = mode == QLatin1String("program");
+
+    if (!program.start(playing ? disc : QString())) return 1;
+    // Start-up returns before the event loop paints anything: the watch sees the first paint.
+    std::unique_ptr<StartupWatch> watch;
+    if (playing) {
+        auto* surface = program.mainForm().stage->widget()->findChild<vidora::VideoSurface*>();
+        if (surface == nullptr) return 1;
+        watch = std::make_unique<StartupWatch>(program, surface);
+    }
+    qint64 startupMs = -1;
+    if (playing) {
+        if (!runUntil([&] { return watch && watch->doneMs() >= 0; }, 30000)) return 1;
+        startupMs = watch->doneMs();
+        if (!enterTitle(*program.mainForm().stage)) return 1;
+    } else {
+        runFor(3);  // start-up settles
+    }
+    DrawCounter counter(program,
+                        program.mainForm().stage->widget()->findChild<vidora::VideoSurface*>());
+    const double start = cpuSeconds();
+    runFor(seconds);
+    report(playing ? "program" : "idle", seconds, cpuSeconds() - start, startupMs, counter.text());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    sinceMain.start();
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: playback_cpu <program|bare|idle> <program folder> <disc> [seconds]\n");
+                     "usage: playback_cpu <floor|control|program|idle> <program folder> "
+                     "<disc> [seconds]\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString programFolder = QString::fromLocal8Bit(argv[2]);
     const QString disc = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
-    const int seconds = argc > 4 ? std::atoi(argv[4]) : 60;
+    const int seconds = argc > 4 ? std::atoi(argv[4]) : 40;
+    if (seconds <= 0) return 2;
 
+    if (mode == QLatin1String("floor")) return runFloor(disc, seconds);
+
+    // The program's start-up is timed from here, as main() would start it, after the copy of
+    // its folder.
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    if (mode == QLatin1String("program") || mode == QLatin1String("idle")) {
+        prepareProgramFolder(folder, programFolder);
+        // A runtime folder of its own: a Vidora running elsewhere holds the instance lock of
+        // the user's.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+    sinceMain.restart();
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     qputenv("VIDORA_PLAYER_ARGS", "--aout=adummy --quiet");
     vidora::Application app(argc, argv);
-
-    double start = 0;
-    if (mode == QLatin1String("bare")) {
-        vidora::VlcPlayer player({QStringLiteral("--aout=adummy"), QStringLiteral("--quiet")});
-        QWidget window;
-        window.resize(385, 283);
-        player.widget()->setParent(&window);
-        player.widget()->setGeometry(0, 0, 385, 283);
-        window.show();
-        player.addTarget(QStringLiteral("dvd://") + disc, {}, 2, 0);
-        player.play();
-        if (!enterTitle(player)) return 1;
-        start = cpuSeconds();
-        runFor(seconds);
-    } else {
-        // A private copy of the program folder with settings that need no first-start message.
-        QTemporaryDir folder;
-        copyFolder(programFolder, folder.path());
-        vidora::AppSettings settings;
-        settings.languageFile = QStringLiteral("English.ini");
-        settings.snapshotPath = folder.path();
-        vidora::writeSettingsFile(folder.path() + QStringLiteral("/Config.cfg"), settings);
-        vidora::LinuxPlatform linux(folder.path());
-        vidora::Program program(linux.platform());
-        const bool playing = mode == QLatin1String("program");
-        if (!program.start(playing ? disc : QString())) return 1;
-        if (playing && !enterTitle(*program.mainForm().stage)) return 1;
-        if (!playing) runFor(3);  // start-up settles
-        start = cpuSeconds();
-        runFor(seconds);
-    }
-    std::printf("mode=%s seconds=%d cpu_seconds=%.2f\n", qPrintable(mode), seconds,
-                cpuSeconds() - start);
-    return 0;
+    if (mode == QLatin1String("control")) return runControl(disc, seconds);
+    if (mode == QLatin1String("program") || mode == QLatin1String("idle"))
+        return runProgram(mode, folder.path(), disc, seconds);
+    std::fprintf(stderr, "unknown mode %s\n", argv[1]);
+    return 2;
 }

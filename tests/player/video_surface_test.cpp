@@ -8,16 +8,18 @@
 namespace vidora {
 namespace {
 
-// A decoded PAL frame of one colour, as the engine would publish it.
-void publishFrame(FrameExchange& frames, QRgb colour, QSize sampleAspect) {
-    const FrameLayout layout = frames.configure(720, 576);
+// A decoded PAL frame of one colour, as the engine would publish it: the first of a new format
+// (new buffers, and a ratio it tells at once) or the next one of the same format.
+void publishFrame(FrameExchange& frames, QRgb colour, QSize sampleAspect = {}) {
+    const bool newFormat = sampleAspect.isValid();
+    const FrameLayout layout = newFormat ? frames.configure(720, 576) : FrameLayout{720 * 4, 576};
     auto* bytes = static_cast<unsigned char*>(frames.backBuffer());
     for (unsigned y = 0; y < layout.lines; ++y) {
         auto* row = reinterpret_cast<QRgb*>(bytes + std::size_t(y) * layout.pitch);
         std::fill(row, row + 720, colour);
     }
     frames.publish();
-    frames.setSampleAspect(sampleAspect);
+    if (newFormat) frames.setSampleAspect(sampleAspect);
 }
 
 bool isBlack(QRgb pixel) {
@@ -64,6 +66,41 @@ TEST_F(VideoSurfaceTest, WideFrameIsLetterboxed) {
     EXPECT_TRUE(isRed(shown.pixel(192, 40)));
     EXPECT_TRUE(isRed(shown.pixel(0, 141)));
     EXPECT_TRUE(isBlack(shown.pixel(192, 262)));
+}
+
+bool isBlue(QRgb pixel) {
+    return qBlue(pixel) > 240 && qRed(pixel) < 16 && qGreen(pixel) < 16;
+}
+
+// The surface keeps the scaled picture between paints: it must follow every new frame, a
+// ratio learned late and a new size, and never show a picture of the old ones.
+TEST_F(VideoSurfaceTest, KeptPictureFollowsNewFramesRatiosAndSizes) {
+    VideoSurface surface(frames);
+    surface.resize(385, 283);
+    publishFrame(*frames, qRgb(255, 0, 0), {16, 15});
+    EXPECT_TRUE(isRed(surface.grab().toImage().pixel(192, 141)));
+
+    // The next frame, same size and ratio: only the picture changes.
+    publishFrame(*frames, qRgb(0, 0, 255));
+    EXPECT_TRUE(isBlue(surface.grab().toImage().pixel(192, 141)));
+
+    // The ratio learned after the frame: 16:9 is letterboxed, the old side bars are picture.
+    frames->setSampleAspect({64, 45});
+    QImage shown = surface.grab().toImage();
+    EXPECT_TRUE(isBlack(shown.pixel(192, 20)));
+    EXPECT_TRUE(isBlue(shown.pixel(1, 141)));
+
+    // A larger area gets a picture scaled for it.
+    surface.resize(770, 566);
+    shown = surface.grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(770, 566));
+    EXPECT_TRUE(isBlue(shown.pixel(769, 283)));
+    EXPECT_TRUE(isBlack(shown.pixel(385, 40)));
+
+    // The engine closed its output: black again.
+    frames->reset();
+    shown = surface.grab().toImage();
+    EXPECT_TRUE(isBlack(shown.pixel(385, 283)));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void FrameExchange::publish() {
     if (!buffers_[back_]) return;
     back_ ^= 1;
     hasFrame_ = true;
+    ++published_;
 }
 
 void FrameExchange::reset() {
@@ -77,8 +78,15 @@ bool FrameExchange::hasFrame() const {
     return hasFrame_;
 }
 
+quint64 FrameExchange::frameNumber() const {
+    std::lock_guard lock(mutex_);
+    return hasFrame_ ? published_ : 0;
+}
+
 void FrameExchange::setSampleAspect(QSize sampleAspect) {
     std::lock_guard lock(mutex_);
+    // A new ratio changes the picture as much as a new frame does.
+    if (sampleAspect != sampleAspect_) ++published_;
     sampleAspect_ = sampleAspect;
 }
 

@@ -39,6 +39,9 @@ public:
     // A copy of the front frame (null without one), with its sample aspect ratio.
     QImage copyFrame(QSize* sampleAspect = nullptr) const;
     bool hasFrame() const;
+    // Counts the frames published: a different number means a different front frame. 0 while
+    // there is no frame.
+    quint64 frameNumber() const;
     void setSampleAspect(QSize sampleAspect);
     bool sampleAspectKnown() const;
 
@@ -54,6 +57,7 @@ private:
     Buffer buffers_[2];
     int back_ = 0;
     bool hasFrame_ = false;
+    quint64 published_ = 0;  // frames published since construction
     unsigned width_ = 0;
     unsigned height_ = 0;
     FrameLayout layout_;

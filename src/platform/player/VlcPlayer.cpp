@@ -82,11 +82,11 @@ QWidget* VlcPlayer::widget() {
 }
 
 bool VlcPlayer::playing() const {
-    return !failed_ && libvlc_media_player_is_playing(player_.get()) != 0;
+    return engineStarted_ && !failed_ && libvlc_media_player_is_playing(player_.get()) != 0;
 }
 
 float VlcPlayer::position() const {
-    if (failed_) return -1.0f;
+    if (!engineStarted_ || failed_) return -1.0f;
     return libvlc_media_player_get_position(player_.get());  // -1 without an open item
 }
 
@@ -96,13 +96,13 @@ void VlcPlayer::setPosition(float fraction) {
 }
 
 int VlcPlayer::time() const {
-    if (failed_) return 0;
+    if (!engineStarted_ || failed_) return 0;
     const libvlc_time_t milliseconds = libvlc_media_player_get_time(player_.get());
     return milliseconds > 0 ? int(milliseconds / 1000) : 0;
 }
 
 int VlcPlayer::length() const {
-    if (failed_) return 0;
+    if (!engineStarted_ || failed_) return 0;
     const libvlc_time_t milliseconds = libvlc_media_player_get_length(player_.get());
     return milliseconds > 0 ? int(milliseconds / 1000) : 0;
 }
@@ -250,10 +250,12 @@ void VlcPlayer::start(const Target& target) {
     if (libvlc_media_player_play(player_.get()) != 0) {
         throw PlayerError("The playback engine could not start " + target.uri.toStdString());
     }
+    engineStarted_ = true;
     qCDebug(lcPlayer) << "started" << target.uri;
 }
 
 void VlcPlayer::stopEngine() {
+    engineStarted_ = false;
     libvlc_media_player_stop(player_.get());
 }
 
@@ -405,7 +407,7 @@ void VlcPlayer::handleFrame() {
     // frame at first, then on every tenth until it is known.
     if (!frames_->sampleAspectKnown() && (++aspectTries_ <= kAspectTries || aspectTries_ % 10 == 0))
         refreshSampleAspect();
-    if (surface_) surface_->update();
+    if (surface_) surface_->frameArrived();
 }
 
 }  // namespace vidora

@@ -105,6 +105,9 @@ private:
     int volume_ = 50;
     bool muted_ = false;
     int aspectTries_ = 0;
+    // An item was handed to the engine and not stopped since: without one, the reads answer
+    // "nothing open" without asking the engine, so that the idle progress timer costs nothing.
+    bool engineStarted_ = false;
     unsigned reportedFailure_ = 0;  // the generation whose failure was signalled
 
     // Written on the engine's threads.
