@@ -7,6 +7,7 @@
 #include "platform/linux/LinuxTrayControl.h"
 #include "platform/linux/LinuxUserFolders.h"
 #include "platform/linux/LockFileInstanceLock.h"
+#include "platform/linux/QtFolderDialog.h"
 #include "platform/linux/QtMessageBoxes.h"
 #include "platform/linux/SleepWaits.h"
 #include "platform/linux/StorageDiskSpace.h"
@@ -28,6 +29,7 @@ struct LinuxPlatform::Services {
     StorageDiskSpace diskSpace;
     LockFileInstanceLock instanceLock{QStringLiteral("Reelcraft.wsVidora")};
     NullAutoPlay autoPlay;
+    QtFolderDialog folderDialog;
 };
 
 LinuxPlatform::LinuxPlatform(QString appDir, QString settingsDir)
@@ -60,6 +62,7 @@ Platform LinuxPlatform::platform() const {
     platform.diskSpace = &services_->diskSpace;
     platform.instanceLock = &services_->instanceLock;
     platform.autoPlay = &services_->autoPlay;
+    platform.folderDialog = &services_->folderDialog;
     // Ends at once: no close handler runs. The instance lock file names a process that is
     // gone, so the next start takes it over.
     platform.endProcess = [](int code) { std::_Exit(code); };

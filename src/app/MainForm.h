@@ -16,6 +16,7 @@ namespace vidora {
 class Program;
 class PlayerControl;
 class SkinMovie;
+struct AppSettings;
 
 // The video window: the skin movie `player` framing the video area `stage`, with the black
 // cover `logoHide` above the video while nothing plays. The transport controls under the skin
@@ -37,6 +38,8 @@ public:
 
     // Settings and player options.
     void LoadConfigurations();
+    // Replaces the settings file with `settings`; throws SettingsWriteError.
+    void WriteConfiguration(const AppSettings& settings);
     void SaveOptions();
     void ApplyLanguage();
     QString GetDesktopFolder() const;
@@ -55,6 +58,8 @@ public:
     void muteStatus_Click();
     void volumeSlider_MouseMove(int button, int shift, int x, int y);
     void FullScreen();
+    // Shows the options dialog modally, then refreshes the translated texts.
+    void optionsMenuCommand_Click();
 
     // Progress, time display and seeking.
     void movieTimer_Timer();

@@ -20,6 +20,7 @@ class Wallpaper;
 class DiskSpace;
 class InstanceLock;
 class AutoPlay;
+class FolderDialog;
 
 // Everything the program needs from outside components and the operating system, handed to
 // the program at construction. The real backends are made by makeLinuxPlatform(); tests hand
@@ -40,6 +41,7 @@ struct Platform {
     DiskSpace* diskSpace = nullptr;
     InstanceLock* instanceLock = nullptr;
     AutoPlay* autoPlay = nullptr;
+    FolderDialog* folderDialog = nullptr;
     // Ends the process at once, running no close handler.
     std::function<void(int code)> endProcess;
 };

@@ -13,6 +13,7 @@ Program::Program(Platform platform)
 Program::~Program() {
     // The windows go before the state they refer to.
     options_.reset();
+    for (const QPointer<OptionsDialog>& unloaded : unloadedOptions_) delete unloaded.data();
     bar_.reset();
     mainForm_.reset();
 }
@@ -39,6 +40,15 @@ dvdBarForm& Program::bar() {
 OptionsDialog& Program::options() {
     if (!options_) options_ = std::make_unique<OptionsDialog>(*this);
     return *options_;
+}
+
+void Program::unloadOptions() {
+    if (!options_) return;
+    OptionsDialog* dialog = options_.release();
+    unloadedOptions_.removeAll(nullptr);
+    unloadedOptions_.append(dialog);
+    dialog->hide();
+    dialog->deleteLater();
 }
 
 }  // namespace vidora

@@ -6,6 +6,8 @@
 #include "settings/AppSettings.h"
 #include "skin/Hooking.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +52,9 @@ public:
     // The options dialog (owner of the menus) is created hidden on its first use.
     OptionsDialog& options();
     OptionsDialog* optionsIfLoaded() { return options_.get(); }
+    // Unloads the options dialog with its menus. It is deleted once the event loop is back,
+    // since the command that unloads it, or a pop-up menu of it, may still be running.
+    void unloadOptions();
 
     AppSettings appSettings;
     QStringList playerOptions;
@@ -62,6 +67,7 @@ private:
     std::unique_ptr<MainForm> mainForm_;
     std::unique_ptr<dvdBarForm> bar_;
     std::unique_ptr<OptionsDialog> options_;
+    QList<QPointer<OptionsDialog>> unloadedOptions_;
 };
 
 }  // namespace vidora

@@ -22,7 +22,11 @@ void MainForm::ApplyLanguage() {
     options.howToUseMenu->setText(text("41", "&How To Use?"));
     options.aboutMenu->setText(text("43", "&About"));
     options.openImageCommand->setText(text("060", "Open disc image..."));
+    options.OKButton->setText(options.okCaption);
+    options.CancelButton->setText(options.cancelCaption);
     options.setWindowTitle(text("70", "Options"));
+    options.languageFrame->setTitle(text("71", "Language"));
+    options.languageLabel->setText(text("72", "Select Language:"));
 }
 
 }  // namespace vidora

@@ -1,10 +1,11 @@
 // The transport commands of the main window: play, pause, stop, fast forward, rewind, mute,
-// volume and full screen.
+// volume, full screen and the options command.
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "platform/Waits.h"
 #include "platform/player/PlayerControl.h"
 #include "settings/OptionsDialog.h"
+#include "skin/DvdBarForm.h"
 
 namespace vidora {
 
@@ -84,6 +85,19 @@ void MainForm::volumeSlider_MouseMove(int button, int /*shift*/, int /*x*/, int 
 void MainForm::FullScreen() {
     stage->setVariable(QStringLiteral("key-fullscreen"), kFullScreenKey);
     stage->setVariable(QStringLiteral("key-pressed"), kFullScreenKey);
+}
+
+void MainForm::optionsMenuCommand_Click() {
+    OptionsDialog& dialog = program_.options();
+    if (isVisible()) {
+        dialog.adjustSize();
+        dialog.move(frameGeometry().center() - dialog.rect().center());
+    }
+    // Modal: the other windows take no input, while the progress timer, the skins and the
+    // player go on. Cancel unloads the dialog during this call: it is not touched afterwards.
+    dialog.exec();
+    ApplyLanguage();
+    program_.bar().writeVolumeText();
 }
 
 }  // namespace vidora

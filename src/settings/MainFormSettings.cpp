@@ -12,6 +12,10 @@ void MainForm::LoadConfigurations() {
                      [this] { configOpened_ = true; });
 }
 
+void MainForm::WriteConfiguration(const AppSettings& settings) {
+    writeSettingsFile(program_.appDir() + QStringLiteral("/Config.cfg"), settings);
+}
+
 void MainForm::SaveOptions() {
     const AppSettings& settings = program_.appSettings;
     const QString temp = program_.platform().folders->tempFolder();

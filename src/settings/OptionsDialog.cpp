@@ -2,13 +2,30 @@
 
 #include "app/MainForm.h"
 #include "app/Program.h"
+#include "folderbrowse/FolderBrowse.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace vidora {
 
 OptionsDialog::OptionsDialog(Program& program) : QDialog(nullptr), program_(program) {
     setObjectName(QStringLiteral("OptionsDialog"));
     setWindowTitle(QStringLiteral("Options"));
+    createMenus();
+    createControls();
+    // A fresh Edit menu follows the transport buttons, as the old one did.
+    if (program_.mainFormExists() && program_.mainForm().playButton)
+        editMenu->setEnabled(program_.mainForm().playButton->isEnabled());
+    Form_Load();
+}
 
+OptionsDialog::~OptionsDialog() = default;
+
+void OptionsDialog::createMenus() {
     fileMenu = new QMenu(QStringLiteral("&File"), this);
     openMenu = fileMenu->addMenu(QStringLiteral("&Open DVD"));
     dvdsList.append(openMenu->addAction(QStringLiteral("<No DVD drives were found>")));
@@ -35,7 +52,103 @@ OptionsDialog::OptionsDialog(Program& program) : QDialog(nullptr), program_(prog
     checkUpdates->setVisible(false);
 }
 
-OptionsDialog::~OptionsDialog() = default;
+namespace {
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
+    return named(new QGroupBox(QLatin1String(caption), parent), name);
+}
+
+}  // namespace
+
+void OptionsDialog::createControls() {
+    languageFrame = frame("languageFrame", "Language", this);
+    languageLabel =
+        named(new QLabel(QStringLiteral("Select Language"), languageFrame), "languageLabel");
+    availableLanguages = named(new QComboBox(languageFrame), "availableLanguages");
+    languageLabel->setBuddy(availableLanguages);
+    auto* languageLayout = new QFormLayout(languageFrame);
+    languageLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    languageLayout->addRow(languageLabel, availableLanguages);
+
+    snapshotsFrame = frame("snapshotsFrame", "Snapshots", this);
+    optToFile =
+        named(new QRadioButton(QStringLiteral("Save to file:"), snapshotsFrame), "optToFile");
+    snapshotPath = named(new QLineEdit(snapshotsFrame), "snapshotPath");
+    snapshotPath->setMinimumWidth(260);
+    snapshotsBrowse =
+        named(new QPushButton(QStringLiteral("&Browse..."), snapshotsFrame), "snapshotsBrowse");
+    snapshotsBrowse->setAutoDefault(false);
+    optToClipboard = named(new QRadioButton(QStringLiteral("Save to Clipboard."), snapshotsFrame),
+                           "optToClipboard");
+    optToDesktop = named(new QRadioButton(QStringLiteral("Save as wallpaper:"), snapshotsFrame),
+                         "optToDesktop");
+    cmbWallpaperType = named(new QComboBox(snapshotsFrame), "cmbWallpaperType");
+    cmbWallpaperType->addItems(
+        {QStringLiteral("Center"), QStringLiteral("Tile"), QStringLiteral("Stretch")});
+    auto* snapshotsLayout = new QGridLayout(snapshotsFrame);
+    snapshotsLayout->addWidget(optToFile, 0, 0);
+    snapshotsLayout->addWidget(snapshotPath, 0, 1);
+    snapshotsLayout->addWidget(snapshotsBrowse, 0, 2);
+    snapshotsLayout->addWidget(optToClipboard, 1, 0, 1, 3);
+    snapshotsLayout->addWidget(optToDesktop, 2, 0);
+    snapshotsLayout->addWidget(cmbWallpaperType, 2, 1, Qt::AlignLeft);
+    snapshotsLayout->setColumnStretch(1, 1);
+
+    videoFrame = frame("videoFrame", "Video", this);
+    chkOverlay =
+        named(new QCheckBox(QStringLiteral("Use hardware acceleration"), videoFrame), "chkOverlay");
+    (new QVBoxLayout(videoFrame))->addWidget(chkOverlay);
+
+    miscellaneousFrame = frame("miscellaneousFrame", "Miscellaneous", this);
+    chkAutoPlay =
+        named(new QCheckBox(QStringLiteral("Auto Play"), miscellaneousFrame), "chkAutoPlay");
+    chkScreenSaver =
+        named(new QCheckBox(QStringLiteral("Disable screen saver"), miscellaneousFrame),
+              "chkScreenSaver");
+    auto* miscellaneousLayout = new QVBoxLayout(miscellaneousFrame);
+    miscellaneousLayout->addWidget(chkAutoPlay);
+    miscellaneousLayout->addWidget(chkScreenSaver);
+
+    OKButton = named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
+    OKButton->setDefault(true);
+    CancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton");
+    CancelButton->setAutoDefault(false);
+    // Not shown: it only lends its folder chooser to Browse.
+    FolderBrowse1 = named(new FolderBrowse(this), "FolderBrowse1");
+    FolderBrowse1->hide();
+    FolderBrowse1->setFolderDialog(program_.platform().folderDialog);
+
+    // OK left of Cancel whatever the desktop's button order, as the dialog has always been.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    auto* layout = new QVBoxLayout(this);
+    for (QGroupBox* group : {languageFrame, snapshotsFrame, videoFrame, miscellaneousFrame})
+        layout->addWidget(group);
+    layout->addLayout(buttons);
+    // A fixed dialog that fits its texts in every language.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(optToFile, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optToFile_Click();
+    });
+    connect(optToClipboard, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optToClipboard_Click();
+    });
+    connect(optToDesktop, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optToDesktop_Click();
+    });
+    connect(snapshotsBrowse, &QPushButton::clicked, this, &OptionsDialog::snapshotsBrowse_Click);
+    connect(OKButton, &QPushButton::clicked, this, &OptionsDialog::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &OptionsDialog::CancelButton_Click);
+}
 
 QAction* OptionsDialog::addDriveItem() {
     auto* item = new QAction(openMenu);
@@ -48,6 +161,15 @@ QAction* OptionsDialog::addDriveItem() {
 
 void OptionsDialog::removeDriveItemsFrom(int first) {
     while (dvdsList.size() > first && dvdsList.size() > 1) delete dvdsList.takeLast();
+}
+
+void OptionsDialog::reject() {
+    CancelButton_Click();
+}
+
+void OptionsDialog::closeEvent(QCloseEvent* event) {
+    event->accept();
+    CancelButton_Click();
 }
 
 void OptionsDialog::exitCommand_Click() {

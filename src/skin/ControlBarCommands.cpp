@@ -69,6 +69,9 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
     } else if (command == QLatin1String("ID_FS_mini")) {
         setWindowState(windowState() | Qt::WindowMinimized);
         main.hide();
+    } else if (command == QLatin1String("option")) {
+        program_.options().Form_Load();
+        main.optionsMenuCommand_Click();
     } else if (command == QLatin1String("snapshot")) {
         main.Snapshot();
     } else if (command == QLatin1String("open")) {

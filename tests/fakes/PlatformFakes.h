@@ -2,6 +2,7 @@
 
 #include "platform/AutoPlay.h"
 #include "platform/DiskSpace.h"
+#include "platform/FolderDialog.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OpticalDrives.h"
@@ -138,6 +139,22 @@ public:
     }
     void remove() override { calls.append(QStringLiteral("remove")); }
     QStringList calls;
+};
+
+// Answers the folder chooser from a script and records each request.
+class FakeFolderDialog : public FolderDialog {
+public:
+    QString chooseFolder(const FolderDialogRequest& request) override {
+        requests.push_back(request);
+        if (whileShown) whileShown();
+        if (answers.empty()) return QString();
+        const QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::vector<FolderDialogRequest> requests;
+    std::deque<QString> answers;       // scripted choices; cancel (empty) when none is left
+    std::function<void()> whileShown;  // runs while the chooser is up
 };
 
 }  // namespace vidora::test

@@ -77,6 +77,7 @@ Platform ProgramHarness::fakePlatform() {
     platform.diskSpace = &diskSpace;
     platform.instanceLock = &instanceLock;
     platform.autoPlay = &autoPlay;
+    platform.folderDialog = &folderDialog;
     platform.endProcess = [this](int code) {
         exitCode = code;
         journal.append(QStringLiteral("endProcess"));

@@ -60,6 +60,7 @@ public:
     FakeWallpaper wallpaper;
     FakeDiskSpace diskSpace;
     FakeAutoPlay autoPlay;
+    FakeFolderDialog folderDialog;
     std::optional<int> exitCode;  // set when the program asked to end the process at once
 
     QSize playerStageSize{486, 339};

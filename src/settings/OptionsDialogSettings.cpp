@@ -1,0 +1,169 @@
+// The options dialog's work on the settings: filling the controls, the snapshot controls'
+// enable rule, Browse, OK and Cancel.
+#include "app/MainForm.h"
+#include "app/Program.h"
+#include "folderbrowse/FolderBrowse.h"
+#include "platform/AutoPlay.h"
+#include "platform/MessageBoxes.h"
+#include "platform/player/PlayerControl.h"
+#include "settings/OptionsDialog.h"
+#include "settings/OptionsRules.h"
+#include "settings/SettingsFile.h"
+
+#include <QCoreApplication>
+
+namespace vidora {
+
+namespace {
+const QString kEnglishPack = QStringLiteral("English.ini");
+constexpr int kExtensionLength = 4;  // ".ini"
+}  // namespace
+
+void OptionsDialog::Form_Load() {
+    loaded_ = program_.appSettings;
+    FillLanguageList();
+    AppSettings& settings = program_.appSettings;
+    if (settings.snapshotPath.isEmpty()) {
+        settings.snapshotPath =
+            program_.mainFormExists() ? program_.mainForm().GetDesktopFolder() : QString();
+    }
+    snapshotPath->setText(settings.snapshotPath);
+    overlayShown_ = overlayShownTicked(settings.useOverlay);
+    screenSaverShown_ = screenSaverShownTicked(settings.disableScreenSaver);
+    autoPlayShown_ = autoPlayShownTicked(settings.autoPlay);
+    wallpaperShown_ = wallpaperShownIndex(settings.wallpaperType);
+    chkOverlay->setChecked(overlayShown_);
+    chkScreenSaver->setChecked(screenSaverShown_);
+    chkAutoPlay->setChecked(autoPlayShown_);
+    cmbWallpaperType->setCurrentIndex(wallpaperShown_);
+    // Any target other than a file or the clipboard shows as the wallpaper.
+    QRadioButton* target = settings.snapshotTarget == 0   ? optToFile
+                           : settings.snapshotTarget == 1 ? optToClipboard
+                                                          : optToDesktop;
+    target->setChecked(true);
+    applyEnableRule();
+}
+
+void OptionsDialog::FillLanguageList() {
+    const QStringList packs = languagePackFiles(program_.appDir() + QStringLiteral("/Lang"));
+    QString& languageFile = program_.appSettings.languageFile;
+    availableLanguages->clear();
+    qsizetype marked = -1;
+    for (qsizetype i = 0; i < packs.size(); ++i) {
+        if (packs.at(i) == languageFile) marked = i;
+        availableLanguages->addItem(packs.at(i).chopped(kExtensionLength));
+    }
+    // With no pack at all there is nothing to fall back to: the language stays as it is.
+    if (marked < 0 && !packs.isEmpty()) {
+        languageFile = kEnglishPack;
+        marked = packs.indexOf(kEnglishPack);
+        if (marked < 0) marked = 0;
+    }
+    availableLanguages->setCurrentIndex(static_cast<int>(marked));
+}
+
+void OptionsDialog::optToFile_Click() {
+    applyEnableRule();
+}
+
+void OptionsDialog::optToClipboard_Click() {
+    applyEnableRule();
+}
+
+void OptionsDialog::optToDesktop_Click() {
+    applyEnableRule();
+}
+
+void OptionsDialog::applyEnableRule() {
+    const bool toFile = optToFile->isChecked();
+    snapshotPath->setEnabled(toFile);
+    snapshotsBrowse->setEnabled(toFile);
+    cmbWallpaperType->setEnabled(optToDesktop->isChecked());
+}
+
+void OptionsDialog::snapshotsBrowse_Click() {
+    // The whole dialog waits for the chooser, and comes back whatever happened in it.
+    struct Reenable {
+        OptionsDialog* dialog;
+        ~Reenable() {
+            dialog->setEnabled(true);
+            dialog->activateWindow();
+            dialog->snapshotsBrowse->setFocus();
+        }
+    };
+    setEnabled(false);
+    const Reenable reenable{this};
+    if (FolderBrowse1->Browse()) snapshotPath->setText(FolderBrowse1->FullName());
+}
+
+AppSettings OptionsDialog::collect() const {
+    // A control left as the load step showed it keeps the stored value behind it, also one the
+    // control could not show.
+    const auto state = [](const QCheckBox* box, bool shown, std::int16_t stored) {
+        return box->isChecked() == shown ? stored : std::int16_t(box->isChecked() ? 1 : 0);
+    };
+    AppSettings chosen;
+    // Without any pack the list is empty: the language stays what it was.
+    chosen.languageFile = availableLanguages->currentIndex() < 0
+                              ? loaded_.languageFile
+                              : availableLanguages->currentText() + QStringLiteral(".ini");
+    chosen.snapshotPath = snapshotPath->text();
+    chosen.useOverlay = state(chkOverlay, overlayShown_, loaded_.useOverlay);
+    chosen.disableScreenSaver =
+        state(chkScreenSaver, screenSaverShown_, loaded_.disableScreenSaver);
+    chosen.snapshotTarget = optToFile->isChecked() ? 0 : optToClipboard->isChecked() ? 1 : 2;
+    chosen.wallpaperType = cmbWallpaperType->currentIndex() == wallpaperShown_
+                               ? loaded_.wallpaperType
+                               : std::int16_t(cmbWallpaperType->currentIndex());
+    chosen.autoPlay = state(chkAutoPlay, autoPlayShown_, loaded_.autoPlay);
+    return chosen;
+}
+
+void OptionsDialog::OKButton_Click() {
+    const AppSettings chosen = collect();
+    AppSettings& settings = program_.appSettings;
+    const bool restart = restartNeeded(settings, chosen);
+    MainForm& main = program_.mainForm();
+    try {
+        main.WriteConfiguration(chosen);
+    } catch (const SettingsWriteError&) {
+        // Nothing was saved: say so and leave the dialog open, its values as the user set them.
+        program_.platform().messages->show(QStringLiteral("The settings could not be saved."),
+                                           QStringLiteral("Vidora"), MessageIcon::Error,
+                                           MessageButtons::Ok);
+        return;
+    }
+    // The player options are rebuilt from the settings in memory, still the old ones.
+    main.SaveOptions();
+    RegisterAutoPlay(chkAutoPlay->isChecked());
+    setResult(QDialog::Accepted);
+    hide();
+    if (restart && main.stage->playing()) {
+        const MessageAnswer answer = program_.platform().messages->show(
+            program_.caption(QStringLiteral("037"),
+                             QStringLiteral("The changes you have made require restarting the "
+                                            "video. Do you want to restart?")),
+            QStringLiteral("Vidora"), MessageIcon::Question, MessageButtons::YesNo);
+        // A new disc selection rereads the settings file, so the disc restarts with them.
+        if (answer == MessageAnswer::Yes)
+            main.PlayDVD(program_.drives.currentDrive + QLatin1Char('/'));
+        return;
+    }
+    settings = chosen;
+}
+
+void OptionsDialog::CancelButton_Click() {
+    setResult(QDialog::Rejected);
+    program_.unloadOptions();
+}
+
+void OptionsDialog::RegisterAutoPlay(bool enable) {
+    AutoPlay* autoPlay = program_.platform().autoPlay;
+    if (!autoPlay) return;
+    if (enable)
+        autoPlay->install(QCoreApplication::applicationFilePath());
+    else
+        autoPlay->remove();
+}
+
+}  // namespace vidora

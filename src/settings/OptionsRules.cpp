@@ -1,0 +1,37 @@
+#include "settings/OptionsRules.h"
+
+#include <QDir>
+
+namespace vidora {
+
+bool restartNeeded(const AppSettings& current, const AppSettings& chosen) {
+    return chosen.snapshotPath != current.snapshotPath ||
+           chosen.disableScreenSaver != current.disableScreenSaver ||
+           chosen.useOverlay != current.useOverlay ||
+           chosen.snapshotTarget != current.snapshotTarget;
+}
+
+QStringList languagePackFiles(const QString& langFolder) {
+    // Case matters: the dialog adds ".ini" to the display name to get the file back.
+    return QDir(langFolder, QStringLiteral("*.ini"), QDir::Name | QDir::IgnoreCase,
+                QDir::Files | QDir::CaseSensitive)
+        .entryList();
+}
+
+bool overlayShownTicked(int stored) {
+    return stored != 0;
+}
+
+bool screenSaverShownTicked(int stored) {
+    return stored == 1;
+}
+
+bool autoPlayShownTicked(int stored) {
+    return stored != 0;
+}
+
+int wallpaperShownIndex(int stored) {
+    return stored == 1 || stored == 2 ? stored : 0;
+}
+
+}  // namespace vidora

@@ -1,0 +1,392 @@
+// The options dialog on fakes: its load step, the language list, the enable rule, Browse, OK
+// with the restart question, Cancel, and its showing through the control bar's "option".
+#include "QStringPrinter.h"
+#include "fakes/ProgramHarness.h"
+#include "folderbrowse/FolderBrowse.h"
+#include "settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <functional>
+
+namespace vidora::test {
+namespace {
+
+const QString kQuestion = QStringLiteral(
+    "The changes you have made require restarting the video. Do you want to restart?");
+
+class Options : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings = h.validSettings();
+        settings.snapshotPath = h.desktopDir.path();
+        h.drives.drives = {{QStringLiteral("/dev/sr0"), QStringLiteral("MOVIE")}};
+    }
+    void start() {
+        h.writeConfig(settings);
+        ASSERT_TRUE(h.start());
+        h.main().movieTimer->stop();
+    }
+    // A disc of /dev/sr0 is open; `playing` false means paused.
+    void discOpen(bool playing) {
+        h.program->drives.currentDrive = QStringLiteral("/dev/sr0");
+        h.player->count = 1;
+        h.player->pos = 0.5f;
+        h.player->isPlaying = playing;
+        h.player->calls.clear();
+    }
+    AppSettings fileSettings() {
+        AppSettings read;
+        readSettingsFile(h.configPath(), read, [] {});
+        return read;
+    }
+    // The dialog as the "option" command shows it: filled from the settings in memory.
+    OptionsDialog& dialog() {
+        h.options().Form_Load();
+        return h.options();
+    }
+
+    ProgramHarness h;
+    AppSettings settings;
+};
+
+TEST_F(Options, TheLoadStepShowsTheSettingsInMemory) {
+    settings.snapshotPath = QString();
+    settings.useOverlay = 0;
+    settings.disableScreenSaver = 1;
+    settings.autoPlay = 1;
+    settings.wallpaperType = 2;
+    settings.snapshotTarget = 1;
+    start();
+    OptionsDialog& d = dialog();
+    EXPECT_EQ(d.snapshotPath->text(), h.desktopDir.path());  // empty: the desktop, in memory only
+    EXPECT_EQ(h.program->appSettings.snapshotPath, h.desktopDir.path());
+    EXPECT_FALSE(d.chkOverlay->isChecked());
+    EXPECT_TRUE(d.chkScreenSaver->isChecked());
+    EXPECT_TRUE(d.chkAutoPlay->isChecked());
+    EXPECT_EQ(d.cmbWallpaperType->currentText(), QStringLiteral("Stretch"));
+    EXPECT_TRUE(d.optToClipboard->isChecked());
+    EXPECT_EQ(d.availableLanguages->currentText(), QStringLiteral("English"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Options"));
+    EXPECT_EQ(d.OKButton->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(d.languageLabel->text(), QStringLiteral("Select Language:"));
+}
+
+TEST_F(Options, TheFramesAreStackedInOrderWithOneWidthAndOkLeftOfCancel) {
+    start();
+    OptionsDialog& d = dialog();
+    d.show();
+    const QList<QWidget*> frames{d.languageFrame, d.snapshotsFrame, d.videoFrame,
+                                 d.miscellaneousFrame};
+    for (int i = 1; i < frames.size(); ++i) {
+        EXPECT_GT(frames[i]->y(), frames[i - 1]->y()) << i;
+        EXPECT_EQ(frames[i]->width(), frames[0]->width()) << i;
+    }
+    EXPECT_GT(d.OKButton->y(), d.miscellaneousFrame->geometry().bottom());
+    EXPECT_EQ(d.OKButton->y(), d.CancelButton->y());
+    EXPECT_LT(d.OKButton->x(), d.CancelButton->x());
+    EXPECT_FALSE(d.FolderBrowse1->isVisible());
+}
+
+TEST_F(Options, TheSnapshotControlsFollowTheTarget) {
+    start();
+    OptionsDialog& d = dialog();
+    const struct {
+        QRadioButton* option;
+        bool folder;
+        bool wallpaper;
+    } cases[] = {{d.optToClipboard, false, false},
+                 {d.optToDesktop, false, true},
+                 {d.optToFile, true, false}};
+    for (const auto& c : cases) {
+        c.option->click();
+        EXPECT_EQ(d.snapshotPath->isEnabled(), c.folder) << c.option->text().toStdString();
+        EXPECT_EQ(d.snapshotsBrowse->isEnabled(), c.folder) << c.option->text().toStdString();
+        EXPECT_EQ(d.cmbWallpaperType->isEnabled(), c.wallpaper) << c.option->text().toStdString();
+    }
+}
+
+TEST_F(Options, TheLanguageListShowsEachPackOnceAndFallsBackToEnglish) {
+    QFile::copy(h.appDir.filePath(QStringLiteral("Lang/German.ini")),
+                h.appDir.filePath(QStringLiteral("Lang/Abc.ini")));
+    QDir().mkpath(h.appDir.filePath(QStringLiteral("Lang/Folder.ini")));  // no pack
+    QFile::copy(h.appDir.filePath(QStringLiteral("Lang/German.ini")),
+                h.appDir.filePath(QStringLiteral("Lang/Upper.INI")));  // not "*.ini"
+    settings.languageFile = QStringLiteral("Gone.ini");
+    start();
+    OptionsDialog& d = dialog();
+    QStringList listed;
+    for (int i = 0; i < d.availableLanguages->count(); ++i)
+        listed << d.availableLanguages->itemText(i);
+    EXPECT_EQ(listed, (QStringList{"Abc", "English", "German"}));
+    EXPECT_EQ(d.availableLanguages->currentText(), QStringLiteral("English"));
+    EXPECT_EQ(h.program->appSettings.languageFile, QStringLiteral("English.ini"));
+
+    // Without English the first pack is chosen; cancelling keeps the patched memory value.
+    QFile::remove(h.appDir.filePath(QStringLiteral("Lang/English.ini")));
+    h.program->appSettings.languageFile = QStringLiteral("Gone.ini");
+    d.Form_Load();
+    EXPECT_EQ(d.availableLanguages->currentText(), QStringLiteral("Abc"));
+    d.CancelButton_Click();
+    EXPECT_EQ(h.program->appSettings.languageFile, QStringLiteral("English.ini"));
+
+    // A configured pack is matched exactly, case included.
+    h.program->appSettings.languageFile = QStringLiteral("German.ini");
+    EXPECT_EQ(dialog().availableLanguages->currentText(), QStringLiteral("German"));
+}
+
+TEST_F(Options, WithoutAnyPackTheListIsEmptyAndOkKeepsTheStoredLanguage) {
+    settings.languageFile = QStringLiteral("German.ini");
+    start();
+    QDir(h.appDir.filePath(QStringLiteral("Lang"))).removeRecursively();
+    h.program->appSettings.languageFile = QStringLiteral("German.ini");
+    OptionsDialog& d = dialog();
+    d.Form_Load();
+    EXPECT_EQ(d.availableLanguages->count(), 0);
+    d.OKButton_Click();
+    EXPECT_EQ(fileSettings().languageFile, QStringLiteral("German.ini"));
+}
+
+TEST_F(Options, OnlyFolderScreenSaverOverlayAndTargetAskToRestartAPlayingDisc) {
+    const struct {
+        const char* change;
+        std::function<void(OptionsDialog&)> apply;
+        bool asks;
+    } cases[] = {
+        {"folder", [](OptionsDialog& d) { d.snapshotPath->setText(QStringLiteral("/tmp/x")); },
+         true},
+        {"screen saver", [](OptionsDialog& d) { d.chkScreenSaver->click(); }, true},
+        {"overlay", [](OptionsDialog& d) { d.chkOverlay->click(); }, true},
+        {"target", [](OptionsDialog& d) { d.optToClipboard->click(); }, true},
+        {"language", [](OptionsDialog& d) { d.availableLanguages->setCurrentText("German"); },
+         false},
+        {"wallpaper", [](OptionsDialog& d) { d.cmbWallpaperType->setCurrentIndex(1); }, false},
+        {"auto play", [](OptionsDialog& d) { d.chkAutoPlay->click(); }, false},
+        {"nothing", [](OptionsDialog&) {}, false},
+    };
+    start();
+    for (const auto& c : cases) {
+        h.writeConfig(settings);
+        h.main().LoadConfigurations();
+        discOpen(true);
+        h.messages.shown.clear();
+        h.autoPlay.calls.clear();
+        OptionsDialog& d = dialog();
+        d.Form_Load();
+        d.show();
+        c.apply(d);
+        const AppSettings chosen = [&] {
+            AppSettings expected = settings;
+            if (std::string(c.change) == "folder") expected.snapshotPath = "/tmp/x";
+            if (std::string(c.change) == "screen saver") expected.disableScreenSaver = 1;
+            if (std::string(c.change) == "overlay") expected.useOverlay = 0;
+            if (std::string(c.change) == "target") expected.snapshotTarget = 1;
+            if (std::string(c.change) == "language") expected.languageFile = "German.ini";
+            if (std::string(c.change) == "wallpaper") expected.wallpaperType = 1;
+            if (std::string(c.change) == "auto play") expected.autoPlay = 1;
+            return expected;
+        }();
+        d.OKButton_Click();
+        EXPECT_FALSE(d.isVisible()) << c.change;
+        EXPECT_EQ(fileSettings(), chosen) << c.change;
+        // The desktop entries are rewritten on every OK.
+        EXPECT_EQ(h.autoPlay.calls.size(), 1) << c.change;
+        EXPECT_EQ(h.autoPlay.calls.value(0).startsWith(QStringLiteral("install:")),
+                  chosen.autoPlay == 1)
+            << c.change;
+        ASSERT_EQ(h.messages.shown.size(), c.asks ? 1u : 0u) << c.change;
+        if (c.asks) {
+            EXPECT_EQ(h.messages.shown[0].text, kQuestion);
+            EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Question);
+            EXPECT_EQ(h.messages.shown[0].buttons, MessageButtons::YesNo);
+            // No: memory keeps the old values until the next disc selection.
+            EXPECT_EQ(h.program->appSettings, settings) << c.change;
+        } else {
+            EXPECT_EQ(h.program->appSettings, chosen) << c.change;
+        }
+        EXPECT_TRUE(h.player->calls.filter(QStringLiteral("addTarget")).isEmpty()) << c.change;
+    }
+}
+
+TEST_F(Options, YesRestartsTheCurrentDiscWithTheNewSettings) {
+    start();
+    discOpen(true);
+    h.messages.answers = {MessageAnswer::Yes};
+    OptionsDialog& d = dialog();
+    d.snapshotPath->setText(h.tempDir.path());
+    d.OKButton_Click();
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    const QStringList targets = h.player->calls.filter(QStringLiteral("addTarget(dvd:///dev/sr0"));
+    ASSERT_EQ(targets.size(), 1);
+    // The disc selection reread the file: the new folder is in memory and in the options.
+    EXPECT_EQ(h.program->appSettings.snapshotPath, h.tempDir.path());
+    EXPECT_TRUE(h.player->lastOptions.join(QLatin1Char('|')).contains(h.tempDir.path()));
+}
+
+TEST_F(Options, APausedDiscIsNotAskedAboutAndKeepsItsPlayerOptions) {
+    start();
+    discOpen(false);
+    const QStringList before = h.program->playerOptions;
+    OptionsDialog& d = dialog();
+    d.snapshotPath->setText(h.tempDir.path());
+    d.chkOverlay->click();
+    d.OKButton_Click();
+    EXPECT_TRUE(h.messages.shown.empty());
+    EXPECT_EQ(h.program->appSettings.snapshotPath, h.tempDir.path());
+    EXPECT_EQ(h.program->appSettings.useOverlay, 0);
+    // The player options were rebuilt from the settings as they were before the dialog.
+    EXPECT_EQ(h.program->playerOptions, before);
+    EXPECT_TRUE(h.player->calls.isEmpty());
+}
+
+TEST_F(Options, StoredValuesTheControlsCannotShowAreKeptUnlessChanged) {
+    settings.snapshotTarget = 5;
+    settings.useOverlay = 2;
+    settings.disableScreenSaver = 2;
+    settings.autoPlay = -1;
+    settings.wallpaperType = 7;
+    start();
+    OptionsDialog& d = dialog();
+    EXPECT_TRUE(d.optToDesktop->isChecked());
+    EXPECT_TRUE(d.cmbWallpaperType->isEnabled());
+    EXPECT_TRUE(d.chkOverlay->isChecked());       // on for anything but 0
+    EXPECT_FALSE(d.chkScreenSaver->isChecked());  // only 1 disables the screen saver
+    EXPECT_TRUE(d.chkAutoPlay->isChecked());
+    EXPECT_EQ(d.cmbWallpaperType->currentText(), QStringLiteral("Center"));
+
+    d.OKButton_Click();
+    AppSettings expected = settings;
+    expected.snapshotTarget = 2;  // the shown choice
+    EXPECT_EQ(fileSettings(), expected);
+
+    // Changing a control stores what it shows now.
+    d.Form_Load();
+    d.chkOverlay->click();
+    d.chkScreenSaver->click();
+    d.cmbWallpaperType->setCurrentIndex(1);
+    d.OKButton_Click();
+    expected.useOverlay = 0;
+    expected.disableScreenSaver = 1;
+    expected.wallpaperType = 1;
+    EXPECT_EQ(fileSettings(), expected);
+}
+
+TEST_F(Options, BrowseFillsTheFolderAndCancelDiscardsIt) {
+    start();
+    OptionsDialog& d = dialog();
+    d.show();
+    bool disabledWhileChoosing = true;
+    h.folderDialog.whileShown = [&] { disabledWhileChoosing = !d.isEnabled(); };
+    h.folderDialog.answers = {QString(), h.tempDir.path()};
+    d.snapshotsBrowse_Click();  // cancelled: the box keeps its text
+    EXPECT_EQ(d.snapshotPath->text(), h.desktopDir.path());
+    d.snapshotsBrowse_Click();
+    EXPECT_EQ(d.snapshotPath->text(), h.tempDir.path());
+    EXPECT_TRUE(disabledWhileChoosing);
+    EXPECT_TRUE(d.isEnabled());
+    ASSERT_EQ(h.folderDialog.requests.size(), 2u);
+    EXPECT_EQ(h.folderDialog.requests[0].title, QStringLiteral("Folder Browser"));
+    EXPECT_EQ(h.folderDialog.requests[0].flags, 0x0022u);
+    EXPECT_TRUE(h.folderDialog.requests[0].root.isEmpty());
+
+    d.CancelButton_Click();
+    EXPECT_EQ(h.program->optionsIfLoaded(), nullptr);
+    EXPECT_EQ(h.program->appSettings.snapshotPath, h.desktopDir.path());
+    EXPECT_EQ(h.readConfig(), formatSettings(settings));
+    EXPECT_EQ(dialog().snapshotPath->text(), h.desktopDir.path());
+}
+
+TEST_F(Options, AFileThatCannotBeWrittenLeavesTheDialogOpenAndTheSettingsAsTheyWere) {
+    start();
+    OptionsDialog& d = dialog();
+    d.show();
+    QFile::remove(h.configPath());
+    QDir().mkpath(h.configPath());  // a folder where the file should go
+    d.chkOverlay->click();
+    d.OKButton_Click();
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(h.program->appSettings, settings);
+    EXPECT_TRUE(h.autoPlay.calls.isEmpty());
+}
+
+TEST_F(Options, TheOptionCommandRefillsShowsModallyAndAppliesTheLanguageAfterwards) {
+    start();
+    h.main().movieTimer->start();
+    OptionsDialog* shown = nullptr;
+    bool modal = false;
+    bool timerRunning = false;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget());
+        if (!shown) return;
+        modal = shown->isModal();
+        timerRunning = h.main().movieTimer->isActive();
+        // Filled again from memory as it was when the command came.
+        EXPECT_EQ(shown->snapshotPath->text(), QStringLiteral("/changed/in/memory"));
+        shown->availableLanguages->setCurrentText(QStringLiteral("German"));
+        shown->OKButton->click();
+    });
+    h.program->appSettings.snapshotPath = QStringLiteral("/changed/in/memory");
+    h.guiSkin->writes.clear();
+    h.bar().gui_FSCommand(QStringLiteral("option"), QString());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(timerRunning);
+    EXPECT_FALSE(shown->isVisible());
+    EXPECT_EQ(h.program->optionsIfLoaded(), shown);  // OK keeps it loaded
+    // The new language is applied to the menus and the dialog, and to the volume text.
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Optionen"));
+    EXPECT_EQ(shown->CancelButton->text(), QStringLiteral("&Abbrechen"));
+    EXPECT_EQ(shown->languageFrame->title(), QStringLiteral("Sprache"));
+    EXPECT_EQ(shown->fileMenu->title(), QStringLiteral("&Datei"));
+    EXPECT_EQ(shown->snapshotsFrame->title(), QStringLiteral("Snapshots"));  // never translated
+    EXPECT_EQ(h.guiSkin->writes,
+              QStringList{QStringLiteral("_level0.main.sound.volumeText1.text=Lautstärke 50")});
+}
+
+TEST_F(Options, CancelAndTheCloseBoxUnloadTheDialogAndItsMenusComeBackWithIt) {
+    start();
+    h.main().SetTransportEnabled(true);
+    for (const bool closeBox : {false, true}) {
+        QPointer<OptionsDialog> old = &dialog();
+        QPointer<QMenu> oldMenu = old->fileMenu;
+        old->chkOverlay->click();
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget())) {
+                if (closeBox)
+                    d->close();
+                else
+                    d->CancelButton->click();
+            }
+        });
+        h.main().optionsMenuCommand_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(old.isNull()) << closeBox;
+        EXPECT_TRUE(oldMenu.isNull()) << closeBox;
+        // The language was applied after the dialog, which made a fresh one with fresh menus.
+        ASSERT_NE(h.program->optionsIfLoaded(), nullptr) << closeBox;
+        OptionsDialog& fresh = *h.program->optionsIfLoaded();
+        EXPECT_TRUE(fresh.chkOverlay->isChecked()) << closeBox;
+        EXPECT_EQ(fresh.fileMenu->title(), QStringLiteral("&File")) << closeBox;
+        EXPECT_TRUE(fresh.editMenu->isEnabled()) << closeBox;  // follows the transport buttons
+        EXPECT_EQ(h.program->appSettings, settings) << closeBox;
+    }
+}
+
+TEST_F(Options, FullScreenAndExitRunTheMainWindowsCommands) {
+    start();
+    h.options().fullScreenMenu->trigger();
+    EXPECT_TRUE(h.player->calls.contains(QStringLiteral("setVariable(key-fullscreen,102)")));
+    h.options().exitCommand->trigger();
+    EXPECT_EQ(h.exitCode, 0);
+    EXPECT_FALSE(h.bar().isVisible());
+}
+
+}  // namespace
+}  // namespace vidora::test
