@@ -15,6 +15,9 @@ namespace vidora {
 OptionsDialog::OptionsDialog(Program& program) : QDialog(nullptr), program_(program) {
     setObjectName(QStringLiteral("OptionsDialog"));
     setWindowTitle(QStringLiteral("Options"));
+    // A fixed dialog: a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     createMenus();
     createControls();
     // A fresh Edit menu follows the transport buttons, as the old one did.

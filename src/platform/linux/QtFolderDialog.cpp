@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace vidora {
@@ -36,7 +37,12 @@ void QtFolderDialog::configure(QFileDialog& dialog, const FolderDialogRequest& r
     dialog.setOption(QFileDialog::ShowDirsOnly, !includeFiles);
     dialog.setOption(QFileDialog::ReadOnly, !(request.flags & BrowseFlag::UseNewUI));
     const QString root = usableRoot(request.root);
-    if (root.isEmpty()) return;
+    if (root.isEmpty()) {
+        // Without a root the chooser starts at the desktop, the top of the folder tree.
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        dialog.setDirectory(QFileInfo(desktop).isDir() ? desktop : QDir::homePath());
+        return;
+    }
     // Only Qt's own dialog can be held inside a folder.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setDirectory(root);
@@ -51,8 +57,12 @@ QString QtFolderDialog::chooseFolder(const FolderDialogRequest& request) {
     if (request.flags & (BrowseFlag::BrowseForComputer | BrowseFlag::BrowseForPrinter))
         return QString();
     QFileDialog dialog(request.owner);
+    // Qt's dialog keeps its side bar for the next one: the root must not stay in it.
+    const QList<QUrl> sidebar = dialog.sidebarUrls();
     configure(dialog, request);
-    if (dialog.exec() != QDialog::Accepted) return QString();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    dialog.setSidebarUrls(sidebar);
+    if (!accepted) return QString();
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return QString();
     const QString path = QDir::cleanPath(QFileInfo(chosen.first()).absoluteFilePath());
