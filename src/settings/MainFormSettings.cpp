@@ -13,7 +13,7 @@ void MainForm::LoadConfigurations() {
 }
 
 void MainForm::WriteConfiguration(const AppSettings& settings) {
-    writeSettingsFile(program_.appDir() + QStringLiteral("/Config.cfg"), settings);
+    writeSettingsFile(program_.settingsDir() + QStringLiteral("/Config.cfg"), settings);
 }
 
 void MainForm::SaveOptions() {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -299,6 +300,24 @@ TEST_F(Options, BrowseFillsTheFolderAndCancelDiscardsIt) {
     EXPECT_EQ(h.program->appSettings.snapshotPath, h.desktopDir.path());
     EXPECT_EQ(h.readConfig(), formatSettings(settings));
     EXPECT_EQ(dialog().snapshotPath->text(), h.desktopDir.path());
+}
+
+TEST_F(Options, OkWritesTheSettingsWhereTheyWereRead) {
+    QTemporaryDir userSettings;
+    QFile file(userSettings.filePath(QStringLiteral("Config.cfg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(formatSettings(settings));
+    file.close();
+    Platform platform = h.fakePlatform();
+    platform.settingsDir = userSettings.path();
+    ASSERT_TRUE(h.startWith(std::move(platform), QString()));
+    OptionsDialog& d = dialog();
+    d.chkAutoPlay->click();
+    d.OKButton_Click();
+    AppSettings written;
+    readSettingsFile(file.fileName(), written, [] {});
+    EXPECT_EQ(written.autoPlay, 1);
+    EXPECT_FALSE(QFile::exists(h.configPath()));
 }
 
 TEST_F(Options, AFileThatCannotBeWrittenLeavesTheDialogOpenAndTheSettingsAsTheyWere) {
