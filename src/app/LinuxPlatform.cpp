@@ -1,6 +1,5 @@
 #include "app/LinuxPlatform.h"
 
-#include "platform/AutoPlay.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/ImageSplash.h"
 #include "platform/linux/LinuxOpticalDrives.h"
@@ -11,6 +10,8 @@
 #include "platform/linux/QtMessageBoxes.h"
 #include "platform/linux/SleepWaits.h"
 #include "platform/linux/StorageDiskSpace.h"
+#include "platform/linux/XdgAutoPlay.h"
+#include "platform/linux/XdgShellOpen.h"
 #include "platform/player/VlcPlayer.h"
 #include "platform/skinhost/QmlSkinMovie.h"
 
@@ -28,8 +29,9 @@ struct LinuxPlatform::Services {
     DesktopWallpaper wallpaper;
     StorageDiskSpace diskSpace;
     LockFileInstanceLock instanceLock{QStringLiteral("Reelcraft.wsVidora")};
-    NullAutoPlay autoPlay;
     QtFolderDialog folderDialog;
+    XdgAutoPlay autoPlay;
+    XdgShellOpen shellOpen;
 };
 
 LinuxPlatform::LinuxPlatform(QString appDir, QString settingsDir)
@@ -63,6 +65,7 @@ Platform LinuxPlatform::platform() const {
     platform.instanceLock = &services_->instanceLock;
     platform.autoPlay = &services_->autoPlay;
     platform.folderDialog = &services_->folderDialog;
+    platform.shellOpen = &services_->shellOpen;
     // Ends at once: no close handler runs. The instance lock file names a process that is
     // gone, so the next start takes it over.
     platform.endProcess = [](int code) { std::_Exit(code); };

@@ -267,6 +267,7 @@ void MainForm::Form_Unload(int& cancel) {
         return;
     }
     StopHook();
+    program_.unloadAbout();
     if (OptionsDialog* options = program_.optionsIfLoaded()) options->close();
     if (program_.barLoaded()) program_.bar().close();
 }

@@ -21,6 +21,7 @@ class DiskSpace;
 class InstanceLock;
 class AutoPlay;
 class FolderDialog;
+class ShellOpen;
 
 // Everything the program needs from outside components and the operating system, handed to
 // the program at construction. The real backends are made by makeLinuxPlatform(); tests hand
@@ -42,6 +43,7 @@ struct Platform {
     InstanceLock* instanceLock = nullptr;
     AutoPlay* autoPlay = nullptr;
     FolderDialog* folderDialog = nullptr;
+    ShellOpen* shellOpen = nullptr;
     // Ends the process at once, running no close handler.
     std::function<void(int code)> endProcess;
 };

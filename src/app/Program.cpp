@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "settings/OptionsDialog.h"
+#include "shell/AboutForm.h"
 #include "skin/DvdBarForm.h"
 
 namespace vidora {
@@ -12,6 +13,7 @@ Program::Program(Platform platform)
 
 Program::~Program() {
     // The windows go before the state they refer to.
+    about_.reset();
     options_.reset();
     for (const QPointer<OptionsDialog>& unloaded : unloadedOptions_) delete unloaded.data();
     bar_.reset();
@@ -49,6 +51,20 @@ void Program::unloadOptions() {
     unloadedOptions_.append(dialog);
     dialog->hide();
     dialog->deleteLater();
+}
+
+AboutForm& Program::about() {
+    if (!about_) about_ = std::make_unique<AboutForm>(*this);
+    return *about_;
+}
+
+void Program::unloadAbout() {
+    if (!about_) return;
+    // Hiding ends the window's modal loop if it runs one; the window goes once that loop has
+    // returned, as its own button may be what unloads it.
+    AboutForm* form = about_.release();
+    form->hide();
+    form->deleteLater();
 }
 
 }  // namespace vidora

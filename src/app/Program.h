@@ -18,6 +18,7 @@ namespace vidora {
 class MainForm;
 class dvdBarForm;
 class OptionsDialog;
+class AboutForm;
 
 // The composition root: owns the platform services, the state the windows share and the
 // windows themselves. One per process; every test makes a fresh one.
@@ -55,6 +56,12 @@ public:
     // Unloads the options dialog with its menus. It is deleted once the event loop is back,
     // since the command that unloads it, or a pop-up menu of it, may still be running.
     void unloadOptions();
+    // The About window loads (hidden, with the texts of the language then active) on its first
+    // use after it was unloaded.
+    AboutForm& about();
+    AboutForm* aboutIfLoaded() { return about_.get(); }
+    // Closes the About window if it is loaded and forgets it; its next use loads it afresh.
+    void unloadAbout();
 
     AppSettings appSettings;
     QStringList playerOptions;
@@ -68,6 +75,7 @@ private:
     std::unique_ptr<dvdBarForm> bar_;
     std::unique_ptr<OptionsDialog> options_;
     QList<QPointer<OptionsDialog>> unloadedOptions_;
+    std::unique_ptr<AboutForm> about_;
 };
 
 }  // namespace vidora

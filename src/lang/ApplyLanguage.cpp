@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "settings/OptionsDialog.h"
+#include "shell/AboutForm.h"
 
 namespace vidora {
 
@@ -21,6 +22,7 @@ void MainForm::ApplyLanguage() {
     options.helpMenu->setTitle(text("40", "&Help"));
     options.howToUseMenu->setText(text("41", "&How To Use?"));
     options.aboutMenu->setText(text("43", "&About"));
+    program_.about().cmdOK->setText(options.okCaption);
     options.openImageCommand->setText(text("060", "Open disc image..."));
     options.OKButton->setText(options.okCaption);
     options.CancelButton->setText(options.cancelCaption);

@@ -15,6 +15,13 @@ public:
     virtual void remove() = 0;
 };
 
+// What the desktop shows for the program's entries, on every platform.
+namespace autoplay {
+inline constexpr char kActionText[] = "Play DVD";
+inline constexpr char kProvider[] = "Quillmark Vidora";
+inline constexpr char kDriveVerbText[] = "Play With Vidora";
+}  // namespace autoplay
+
 // For a platform without such a service: nothing is written, nothing removed.
 class NullAutoPlay : public AutoPlay {
 public:

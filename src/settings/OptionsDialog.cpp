@@ -51,6 +51,8 @@ void OptionsDialog::createMenus() {
     howToUseMenu = helpMenu->addAction(QStringLiteral("&How to use?"));
     separator3 = helpMenu->addSeparator();
     aboutMenu = helpMenu->addAction(QStringLiteral("&About"));
+    connect(howToUseMenu, &QAction::triggered, this, &OptionsDialog::howToUseMenu_Click);
+    connect(aboutMenu, &QAction::triggered, this, &OptionsDialog::aboutMenu_Click);
     checkUpdates = helpMenu->addAction(QStringLiteral("&Check For Updates"));
     checkUpdates->setVisible(false);
 }

@@ -51,6 +51,9 @@ public:
     void fullScreenMenu_Click();
     // Asks for a disc image or a DVD-Video folder and plays it like a disc.
     void openImageCommand_Click();
+    // The Help menu: the help file of the active language, and the About window.
+    void howToUseMenu_Click();
+    void aboutMenu_Click();
 
     // The drive items: item k stands for drive k of the last enumeration. Item 0 always exists.
     QAction* addDriveItem();

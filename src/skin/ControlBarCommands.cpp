@@ -48,6 +48,8 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
         OptionsDialog& options = program_.options();
         options.fileMenu_Click();
         options.openMenu->exec(QCursor::pos());
+    } else if (command == QLatin1String("ID_FS _about")) {
+        program_.options().helpMenu->exec(QCursor::pos());
     } else if (command == QLatin1String("vol+")) {
         volumeStep(+1);
     } else if (command == QLatin1String("vol-")) {

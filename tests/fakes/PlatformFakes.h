@@ -6,6 +6,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OpticalDrives.h"
+#include "platform/ShellOpen.h"
 #include "platform/Splash.h"
 #include "platform/TrayControl.h"
 #include "platform/UserFolders.h"
@@ -155,6 +156,29 @@ public:
     std::vector<FolderDialogRequest> requests;
     std::deque<QString> answers;       // scripted choices; cancel (empty) when none is left
     std::function<void()> whileShown;  // runs while the chooser is up
+};
+
+// Keeps each request open until the test answers it, as the desktop answers later.
+class FakeShellOpen : public ShellOpen {
+public:
+    void open(const QString& target, ShellWindow window,
+              std::function<void(bool opened)> done) override {
+        requests.push_back({target, window, std::move(done)});
+    }
+    // Answers the oldest open request; false when none is open.
+    bool answer(bool opened) {
+        if (requests.size() <= answered) return false;
+        Request& request = requests[answered++];
+        if (request.done) request.done(opened);
+        return true;
+    }
+    struct Request {
+        QString target;
+        ShellWindow window;
+        std::function<void(bool)> done;
+    };
+    std::vector<Request> requests;
+    std::size_t answered = 0;
 };
 
 }  // namespace vidora::test

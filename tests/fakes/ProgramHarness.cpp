@@ -78,6 +78,7 @@ Platform ProgramHarness::fakePlatform() {
     platform.instanceLock = &instanceLock;
     platform.autoPlay = &autoPlay;
     platform.folderDialog = &folderDialog;
+    platform.shellOpen = &shellOpen;
     platform.endProcess = [this](int code) {
         exitCode = code;
         journal.append(QStringLiteral("endProcess"));

@@ -61,6 +61,7 @@ public:
     FakeDiskSpace diskSpace;
     FakeAutoPlay autoPlay;
     FakeFolderDialog folderDialog;
+    FakeShellOpen shellOpen;
     std::optional<int> exitCode;  // set when the program asked to end the process at once
 
     QSize playerStageSize{486, 339};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace vidora {
+
+// The texts of the desktop files that register the program for inserted DVD-Video discs.
+
+// `text` as the value of a string key of a desktop file: backslash, newline, tab and carriage
+// return escaped.
+QString desktopStringValue(const QString& text);
+
+// `program` as the first word of an Exec key: always in double quotes, with the characters
+// that keep a meaning inside them escaped, "%" doubled so that it is no field code, and then
+// escaped as any string value. A folder name holding blanks, quotes or "$" stays one word and
+// runs nothing else.
+QString desktopExecProgram(const QString& program);
+
+// The application entry that the desktop offers (or starts) for an inserted DVD-Video disc: it
+// is handed the disc's mount point (%f). `icon` may be empty.
+QString autoPlayDesktopEntry(const QString& executable, const QString& icon);
+
+// The KDE Solid action "Play With Vidora" on optical discs holding DVD-Video: it is handed the
+// disc's device (%d).
+QString driveActionEntry(const QString& executable, const QString& icon);
+
+// `mimeapps` (the text of a mimeapps.list) with `desktopId` made the first default program of
+// `type` (`makeDefault`), or taken out of that type's defaults. Our id also leaves the type's
+// removed associations when it becomes the default. Every other line stays as it is; a list
+// left empty loses its line.
+QString withDefaultApplication(const QString& mimeapps, const QString& type,
+                               const QString& desktopId, bool makeDefault);
+
+}  // namespace vidora

@@ -1,0 +1,102 @@
+#include "platform/linux/XdgAutoPlay.h"
+
+#include "platform/linux/AutoPlayEntries.h"
+#include "platform/linux/DesktopLog.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace vidora {
+
+namespace {
+
+const QString kContentType = QStringLiteral("x-content/video-dvd");
+
+struct Places {
+    QString entry;
+    QString action;
+    QString icon;
+    QString mimeapps;
+};
+
+Places places() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString id = QLatin1String(XdgAutoPlay::kDesktopId);
+    QString base = id;
+    base.chop(int(sizeof(".desktop")) - 1);
+    return {data + QStringLiteral("/applications/") + id,
+            data + QStringLiteral("/solid/actions/") + id,
+            data + QStringLiteral("/icons/hicolor/256x256/apps/") + base + QStringLiteral(".png"),
+            config + QStringLiteral("/mimeapps.list")};
+}
+
+// Written beside the old file and renamed over it; unbuffered, so that a short write (a full
+// disk) shows in write()'s result and never commits.
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void writeOrLog(const QString& path, const QByteArray& bytes) {
+    if (!writeWhole(path, bytes)) qCWarning(lcDesktop) << "could not write" << path;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void updateDefault(const QString& mimeapps, bool makeDefault) {
+    const QByteArray old = readAll(mimeapps);
+    const QByteArray updated =
+        withDefaultApplication(QString::fromUtf8(old), kContentType,
+                               QLatin1String(XdgAutoPlay::kDesktopId), makeDefault)
+            .toUtf8();
+    if (updated != old) writeOrLog(mimeapps, updated);
+}
+
+QByteArray iconBytes() {
+    const QIcon icon = QGuiApplication::windowIcon();
+    if (icon.isNull()) return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    icon.pixmap(256, 256).save(&buffer, "PNG");
+    return png;
+}
+
+}  // namespace
+
+void XdgAutoPlay::install(const QString& executable) {
+    const Places at = places();
+    QString icon;
+    const QByteArray png = iconBytes();
+    if (!png.isEmpty() && writeWhole(at.icon, png)) icon = at.icon;
+    writeOrLog(at.entry, autoPlayDesktopEntry(executable, icon).toUtf8());
+    writeOrLog(at.action, driveActionEntry(executable, icon).toUtf8());
+    updateDefault(at.mimeapps, true);
+}
+
+void XdgAutoPlay::remove() {
+    const Places at = places();
+    updateDefault(at.mimeapps, false);
+    for (const QString& file : {at.entry, at.action, at.icon}) {
+        if (QFile::exists(file) && !QFile::remove(file))
+            qCWarning(lcDesktop) << "could not remove" << file;
+    }
+}
+
+}  // namespace vidora

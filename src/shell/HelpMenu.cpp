@@ -1,0 +1,54 @@
+// The Help menu's two entries: the help file of the active language, and the About window.
+#include "app/Program.h"
+#include "lang/CaptionKeys.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ShellOpen.h"
+#include "settings/OptionsDialog.h"
+#include "shell/AboutForm.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+namespace vidora {
+
+namespace {
+
+// The help file of a language pack: the pack's file name without its last four characters
+// (".ini") and ".html", beside the executable. None for a name too short to hold an extension.
+QString helpFile(const QString& appDir, const QString& languageFile) {
+    if (languageFile.size() < 4) return {};
+    return appDir + QLatin1Char('/') + languageFile.left(languageFile.size() - 4) +
+           QStringLiteral(".html");
+}
+
+}  // namespace
+
+void OptionsDialog::howToUseMenu_Click() {
+    QPointer<OptionsDialog> self(this);
+    auto cannotOpen = [self] {
+        if (!self) return;
+        Program& program = self->program_;
+        program.platform().messages->show(
+            program.caption(QLatin1String(keys::kHelpFileMissing.key),
+                            QLatin1String(keys::kHelpFileMissing.english)),
+            program.caption(QLatin1String(keys::kErrorTitle.key),
+                            QLatin1String(keys::kErrorTitle.english)),
+            MessageIcon::Error, MessageButtons::Ok);
+    };
+    const QString file = helpFile(program_.appDir(), program_.appSettings.languageFile);
+    if (file.isEmpty() || !QFileInfo(file).isFile()) {
+        cannotOpen();
+        return;
+    }
+    program_.platform().shellOpen->open(file, ShellWindow::Maximized, [cannotOpen](bool opened) {
+        if (!opened) cannotOpen();
+    });
+}
+
+void OptionsDialog::aboutMenu_Click() {
+    AboutForm& about = program_.about();
+    about.setWindowIcon(windowIcon());
+    about.exec();
+}
+
+}  // namespace vidora
