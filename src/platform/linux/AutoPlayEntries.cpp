@@ -90,7 +90,7 @@ QString autoPlayDesktopEntry(const QString& executable, const QString& icon) {
     return QStringLiteral(
                "[Desktop Entry]\n"
                "Type=Application\n"
-               "Version=1.5\n"
+               "Version=1.4\n"
                "Name=%1\n"
                "GenericName=DVD Player\n"
                "Comment=%2\n")

@@ -65,7 +65,13 @@ void updateDefault(const QString& mimeapps, bool makeDefault) {
         withDefaultApplication(QString::fromUtf8(old), kContentType,
                                QLatin1String(XdgAutoPlay::kDesktopId), makeDefault)
             .toUtf8();
-    if (updated != old) writeOrLog(mimeapps, updated);
+    if (updated == old) return;
+    // Taking our line out of a file that held nothing else leaves no file, as before.
+    if (updated.isEmpty()) {
+        if (!QFile::remove(mimeapps)) qCWarning(lcDesktop) << "could not remove" << mimeapps;
+        return;
+    }
+    writeOrLog(mimeapps, updated);
 }
 
 QByteArray iconBytes() {
