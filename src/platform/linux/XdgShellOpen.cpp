@@ -14,7 +14,12 @@ XdgShellOpen::XdgShellOpen(QString opener) : opener_(std::move(opener)) {}
 XdgShellOpen::~XdgShellOpen() {
     // Requests still running outlive the program's windows: nobody is left to hear how they
     // ended, so their answers are dropped before the processes go.
-    for (QProcess* process : findChildren<QProcess*>()) process->disconnect();
+    // The opener itself is stopped; a program it started in the foreground runs on.
+    for (QProcess* process : findChildren<QProcess*>()) {
+        process->disconnect();
+        process->kill();
+        process->waitForFinished();
+    }
 }
 
 void XdgShellOpen::open(const QString& target, ShellWindow /*window*/,
