@@ -59,7 +59,8 @@ QString aboutVersionNumber() {
 
 AboutForm::AboutForm(Program& program) : QDialog(nullptr), program_(program) {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     picIcon = new QLabel(this);
     picIcon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
@@ -109,7 +110,7 @@ AboutForm::AboutForm(Program& program) : QDialog(nullptr), program_(program) {
     grid->setContentsMargins(18, 18, 18, 14);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(12);
-    grid->addWidget(picIcon, 0, 0);
+    grid->addWidget(picIcon, 0, 0, Qt::AlignTop);
     grid->addLayout(text, 0, 1);
     grid->addWidget(rule, 1, 0, 1, 2);
     grid->addWidget(cmdOK, 2, 0, 1, 2, Qt::AlignRight);
