@@ -1,5 +1,6 @@
 #include "platform/linux/XdgAutoPlay.h"
 
+#include "platform/WholeFile.h"
 #include "platform/linux/AutoPlayEntries.h"
 #include "platform/linux/DesktopLog.h"
 
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace vidora {
@@ -37,21 +37,19 @@ Places places() {
             config + QStringLiteral("/mimeapps.list")};
 }
 
-// Written beside the old file and renamed over it; unbuffered, so that a short write (a full
-// disk) shows in write()'s result and never commits.
+// Results are not examined beyond the log.
 bool writeWhole(const QString& path, const QByteArray& bytes) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        qCWarning(lcDesktop) << "could not make the folder of" << path;
         return false;
     }
-    return file.commit();
-}
-
-void writeOrLog(const QString& path, const QByteArray& bytes) {
-    if (!writeWhole(path, bytes)) qCWarning(lcDesktop) << "could not write" << path;
+    try {
+        writeWholeFile(path, bytes);
+        return true;
+    } catch (const FileWriteError& error) {
+        qCWarning(lcDesktop) << error.what();
+        return false;
+    }
 }
 
 QByteArray readAll(const QString& path) {
@@ -71,7 +69,7 @@ void updateDefault(const QString& mimeapps, bool makeDefault) {
         if (!QFile::remove(mimeapps)) qCWarning(lcDesktop) << "could not remove" << mimeapps;
         return;
     }
-    writeOrLog(mimeapps, updated);
+    writeWhole(mimeapps, updated);
 }
 
 QByteArray iconBytes() {
@@ -91,8 +89,8 @@ void XdgAutoPlay::install(const QString& executable) {
     QString icon;
     const QByteArray png = iconBytes();
     if (!png.isEmpty() && writeWhole(at.icon, png)) icon = at.icon;
-    writeOrLog(at.entry, autoPlayDesktopEntry(executable, icon).toUtf8());
-    writeOrLog(at.action, driveActionEntry(executable, icon).toUtf8());
+    writeWhole(at.entry, autoPlayDesktopEntry(executable, icon).toUtf8());
+    writeWhole(at.action, driveActionEntry(executable, icon).toUtf8());
     updateDefault(at.mimeapps, true);
 }
 
