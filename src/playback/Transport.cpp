@@ -96,6 +96,8 @@ void MainForm::optionsMenuCommand_Click() {
     // Modal: the other windows take no input, while the progress timer, the skins and the
     // player go on. Cancel unloads the dialog during this call: it is not touched afterwards.
     dialog.exec();
+    // The About window takes the texts of the language chosen when the caption pass loads it.
+    program_.unloadAbout();
     ApplyLanguage();
     program_.bar().writeVolumeText();
 }

@@ -174,6 +174,21 @@ TEST_F(HelpAndAbout, ALoadedWindowKeepsItsTextsAndTheNextLoadTakesThoseOfTheActi
     EXPECT_TRUE(h.program->about().windowTitle().startsWith(QStringLiteral("Über ")));
 }
 
+TEST_F(HelpAndAbout, AfterTheOptionsTheAboutWindowSpeaksTheLanguageThenActive) {
+    ASSERT_NE(h.program->aboutIfLoaded(), nullptr);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        shown = dialog != nullptr;
+        useLanguage("German.ini");
+        if (dialog != nullptr) dialog->close();
+    });
+    h.main().optionsMenuCommand_Click();
+    ASSERT_TRUE(shown);
+    ASSERT_NE(h.program->aboutIfLoaded(), nullptr);
+    EXPECT_EQ(h.program->aboutIfLoaded()->windowTitle(), QStringLiteral("Über Vidora"));
+}
+
 TEST_F(HelpAndAbout, TheLinksOpenTheWebPageAndAMessageToTheSupportAddress) {
     AboutForm& about = h.program->about();
     about.SCLabel1->setFocus();
