@@ -68,7 +68,7 @@ grep -q "$size" "$meta" || fail "the metainfo does not give the screenshot's siz
 [ -f "share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 for n in 16 22 24 32 48 64 128 256 512; do
   png=share/icons/hicolor/${n}x${n}/apps/$id.png
-  file -b "$png" | grep -q "^PNG image data, $n x $n," || fail "$png is not a $n x $n PNG"
+  grep -q "^PNG image data, $n x $n," <<<"$(file -b "$png")" || fail "$png is not a $n x $n PNG"
 done
 
 # The man page renders without a warning.

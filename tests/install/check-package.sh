@@ -28,9 +28,9 @@ depends=$(field Depends)
 # From dpkg-shlibdeps (with their versions), and named because nothing links them.
 for p in libvlc5 libqt6widgets6 libqt6quick6 libblkid1 libglib2.0-0 libc6 \
   vlc-plugin-base qt6-qpa-plugins qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-shapes; do
-  echo "$depends" | tr ',' '\n' | grep -q "^ *$p\( \|$\)" || fail "Depends lacks $p: $depends"
+  grep -q "^ *$p\( \|$\)" <<<"${depends//,/$'\n'}" || fail "Depends lacks $p: $depends"
 done
-echo "$depends" | grep -q 'libvlc5 (>=' || fail "the library dependencies carry no versions"
+grep -q 'libvlc5 (>=' <<<"$depends" || fail "the library dependencies carry no versions"
 
 contents=$(dpkg-deb --contents "$deb")
 echo "$contents"
@@ -39,9 +39,9 @@ for f in ./usr/lib/vidora/Vidora ./usr/lib/vidora/Splash.spl ./usr/lib/vidora/Re
   ./usr/lib/vidora/Lang/German.ini ./usr/share/applications/$id.desktop \
   ./usr/share/metainfo/$id.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
   ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/man/man1/vidora.1; do
-  echo "$contents" | grep -q " $f\( \|$\)" || fail "the package lacks $f"
+  grep -q " $f\( \|$\)" <<<"$contents" || fail "the package lacks $f"
 done
-echo "$contents" | grep -q ' ./usr/bin/vidora -> ../lib/vidora/Vidora$' || fail "the command link"
-echo "$contents" | grep -q 'Config.cfg\|errorlog.txt' && fail "the package holds a run's files"
-echo "$contents" | awk '{print $2}' | grep -qv '^root/root$' && fail "files not owned by root"
+grep -q ' ./usr/bin/vidora -> ../lib/vidora/Vidora$' <<<"$contents" || fail "the command link"
+grep -q 'Config.cfg\|errorlog.txt' <<<"$contents" && fail "the package holds a run's files"
+awk '$2 != "root/root" {found = 1} END {exit !found}' <<<"$contents" && fail "files not owned by root"
 echo "package: ok ($deb)"
