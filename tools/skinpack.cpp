@@ -1,6 +1,7 @@
 // skinpack: splits a control-bar skin movie into the two files the program assembles at
-// start-up. gui.hdr = an 8-byte lead-in + the movie's first 100 bytes; gui.bdy = a 10-byte
-// lead-in + the rest of the movie.
+// start-up (the format is in SkinPack.h).
+#include "SkinPack.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -8,15 +9,9 @@
 
 namespace {
 
-constexpr std::size_t kHeaderBytes = 100;
-constexpr char kHeaderLeadIn[8] = {'V', 'D', 'R', 'S', 'K', 'N', 'H', '1'};
-constexpr char kBodyLeadIn[10] = {'V', 'D', 'R', 'S', 'K', 'N', 'B', 'O', 'D', '1'};
-
-bool writeFile(const char* path, const char* leadIn, std::size_t leadInSize,
-               const std::string& payload) {
+bool writeFile(const char* path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(leadIn, static_cast<std::streamsize>(leadInSize));
-    out.write(payload.data(), static_cast<std::streamsize>(payload.size()));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out.flush());
 }
 
@@ -33,12 +28,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string movie{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (movie.size() < kHeaderBytes) {
-        std::fprintf(stderr, "skinpack: %s is shorter than %zu bytes\n", argv[1], kHeaderBytes);
+    const auto pieces = vidora::skinpack::pack(movie);
+    if (!pieces) {
+        std::fprintf(stderr, "skinpack: %s is shorter than %zu bytes\n", argv[1],
+                     vidora::skinpack::kHeaderBytes);
         return 1;
     }
-    if (!writeFile(argv[2], kHeaderLeadIn, sizeof kHeaderLeadIn, movie.substr(0, kHeaderBytes)) ||
-        !writeFile(argv[3], kBodyLeadIn, sizeof kBodyLeadIn, movie.substr(kHeaderBytes))) {
+    if (!writeFile(argv[2], pieces->first) || !writeFile(argv[3], pieces->second)) {
         std::fprintf(stderr, "skinpack: cannot write the pieces\n");
         return 1;
     }

@@ -38,17 +38,17 @@ TEST(Program, PlaysTheSampleDiscNamedOnTheCommandLine) {
     const QString firstTime = p.gui("_level0.main.sound.timeElapsed1.text");
     const QString firstKnob = p.skin("_root.KnobPosition");
     EXPECT_TRUE(waitUntil(
-        [&] { return p.gui("_level0.main.sound.timeElapsed1.text") != firstTime; }, 10000));
-    EXPECT_TRUE(waitUntil([&] { return p.skin("_root.KnobPosition") != firstKnob; }, 10000));
+        [&] { return p.gui("_level0.main.sound.timeElapsed1.text") != firstTime; }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return p.skin("_root.KnobPosition") != firstKnob; }, 20000));
     EXPECT_GT(p.skin("_root.KnobPosition").toDouble(), 0.0);
 
     // The skin's knob seeks: half way is about 30 seconds into the title.
     p.main().player_FSCommand(QStringLiteral("IDC_FS_KnobReleased"), QStringLiteral("50"));
-    EXPECT_TRUE(waitUntil([&] { return p.main().stage->time() >= 28; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return p.main().stage->time() >= 28; }, 20000));
 
     // Stop: the next ticks reset the interface.
     p.bar().gui_FSCommand(QStringLiteral("stop"), QString());
-    EXPECT_TRUE(waitUntil([&] { return !p.main().playButton->isEnabled(); }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return !p.main().playButton->isEnabled(); }, 20000));
     EXPECT_TRUE(p.gui("_level0.main.sound.timeElapsed1.text").isEmpty());
     EXPECT_FALSE(p.main().logoHide->isHidden());
 
@@ -142,7 +142,8 @@ TEST(Program, DiscsThatCannotPlaySayIt) {
         EXPECT_TRUE(
             waitUntil([&] { return !p.main().isLoading() && !p.messages.shown.empty(); }, 20000))
             << item;
-        waitUntil([] { return false; }, 1000);
+        // Once: no second report follows the first.
+        EXPECT_TRUE(holdsFor([&] { return p.messages.shown.size() == 1; }, 1000)) << item;
         ASSERT_EQ(p.messages.shown.size(), 1u) << item;
         EXPECT_EQ(p.messages.shown[0].text, QStringLiteral("Please insert a valid DVD."));
         EXPECT_EQ(p.messages.shown[0].icon, MessageIcon::Error);

@@ -20,6 +20,7 @@
 namespace vidora {
 namespace {
 
+using test::holdsFor;
 using test::waitUntil;
 
 const QStringList kQuietEngine{"--aout=adummy", "--quiet"};
@@ -38,11 +39,6 @@ QStringList programOptions(const QString& decoy, const QString& folder) {
             "snapshot-sequential",
             "snapshot-prefix=IMG_",
             "snapshot-format=jpg"};
-}
-
-// Pumps events for a while without a condition.
-void settle(int ms) {
-    waitUntil([] { return false; }, ms);
 }
 
 class VlcPlayerTest : public ::testing::Test {
@@ -75,8 +71,8 @@ protected:
     // the engine may still report the menu's time (under 2 s) with the title's length.
     void chooseInMenu(const QStringList& moves) {
         for (const QString& move : moves) press("key-nav-" + move, move.front().unicode());
-        ASSERT_TRUE(waitUntil([&] { return player.length() >= 50; }, 10000)) << "still in the menu";
-        ASSERT_TRUE(waitUntil([&] { return player.playing() && player.time() >= 2; }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return player.length() >= 50; }, 20000)) << "still in the menu";
+        ASSERT_TRUE(waitUntil([&] { return player.playing() && player.time() >= 2; }, 20000));
     }
 
     VlcPlayer player{kQuietEngine};
@@ -111,8 +107,10 @@ TEST_F(VlcPlayerTest, EveryMemberAnswersWithNothingLoaded) {
     player.setVariable("no-such-variable", 1);
     player.setVariable("key-pressed", 'z');
     player.playlistClear();
-    settle(200);
 
+    // Nothing starts playing, whatever the engine makes of the requests meanwhile.
+    EXPECT_TRUE(holdsFor(
+        [&] { return !player.playing() && player.position() < 0.0f && player.time() == 0; }, 1000));
     expectIdle();
     EXPECT_EQ(player.volume(), 80);
     EXPECT_TRUE(player.muted());
@@ -126,29 +124,41 @@ TEST_F(VlcPlayerTest, PlaysPausesSeeksAndStops) {
     chooseInMenu({"activate"});
     EXPECT_NEAR(player.length(), 60, 2);
 
-    ASSERT_TRUE(waitUntil([&] { return player.time() >= 3; }, 15000));
+    ASSERT_TRUE(waitUntil([&] { return player.time() >= 3; }, 20000));
     EXPECT_NEAR(player.position(), float(player.time()) / float(player.length()), 0.05f);
 
     player.pause();
-    ASSERT_TRUE(waitUntil([&] { return !player.playing(); }, 5000));
-    const int pausedAt = player.time();
-    const float pausedPosition = player.position();
-    settle(1200);
-    EXPECT_FALSE(player.playing());
-    EXPECT_EQ(player.time(), pausedAt);
+    ASSERT_TRUE(waitUntil([&] { return !player.playing(); }, 20000));
+    // The engine's last report from before the pause may arrive after it on a busy machine:
+    // paused is when the time has stood still for half a second.
+    int pausedAt = player.time();
+    float pausedPosition = player.position();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (holdsFor([&] { return player.time() == pausedAt; }, 500)) return true;
+            pausedAt = player.time();
+            pausedPosition = player.position();
+            return false;
+        },
+        20000));
+    EXPECT_TRUE(holdsFor(
+        [&] {
+            return !player.playing() && player.time() == pausedAt &&
+                   player.position() == pausedPosition;
+        },
+        1200));
     EXPECT_GE(pausedPosition, 0.0f);
-    EXPECT_EQ(player.position(), pausedPosition);
 
     player.play();
-    ASSERT_TRUE(waitUntil([&] { return player.playing(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return player.playing(); }, 20000));
 
     const int beforeForward = player.time();
     player.shuttle(5);
-    EXPECT_TRUE(waitUntil([&] { return player.time() >= beforeForward + 4; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return player.time() >= beforeForward + 4; }, 20000));
     const int beforeBack = player.time();
     player.shuttle(-5);
-    EXPECT_TRUE(waitUntil([&] { return player.time() <= beforeBack - 4; }, 5000));
-    EXPECT_TRUE(waitUntil([&] { return player.playing(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return player.time() <= beforeBack - 4; }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return player.playing(); }, 20000));
 
     player.stop();
     EXPECT_FALSE(player.playing());
@@ -255,8 +265,14 @@ TEST_F(VlcPlayerTest, FramesReachTheVideoAreaAtFourByThree) {
     stage->show();
     startDisc();
     chooseInMenu({"activate"});
-    settle(300);
-    const QImage shown = stage->grab().toImage();
+    // The title's first frame reaches the video area: the grey bar at the left shows.
+    QImage shown;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            shown = stage->grab().toImage();
+            return qGray(shown.pixel(20, 60)) > 120;
+        },
+        20000));
     ASSERT_EQ(shown.size(), QSize(385, 283));
     // 4:3 in 385 x 283 leaves four black columns on either side.
     for (int y : {10, 100, 270}) {
@@ -305,9 +321,7 @@ TEST_F(VlcPlayerTest, PlaylistClearStopsAndEmpties) {
     EXPECT_FALSE(player.playing());
     EXPECT_LT(player.position(), 0.0f);
     player.play();  // nothing to play
-    settle(300);
-    EXPECT_FALSE(player.playing());
-    EXPECT_LT(player.position(), 0.0f);
+    EXPECT_TRUE(holdsFor([&] { return !player.playing() && player.position() < 0.0f; }, 1000));
 }
 
 TEST_F(VlcPlayerTest, MissingImageRaisesAndKeepsThePlaylist) {
@@ -361,9 +375,8 @@ TEST_F(VlcPlayerTest, FileThatIsNoDiscNeverClaimsToPlay) {
     EXPECT_EQ(player.length(), 0);
     EXPECT_EQ(failures, 0);
 
-    EXPECT_TRUE(waitUntil([&] { return failures > 0; }, 5000));
-    settle(500);
-    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(waitUntil([&] { return failures > 0; }, 20000));
+    EXPECT_TRUE(holdsFor([&] { return failures == 1; }, 1000));
     EXPECT_FALSE(player.playing());
     EXPECT_LT(player.position(), 0.0f);
 

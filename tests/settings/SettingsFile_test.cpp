@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -235,36 +234,21 @@ TEST_F(SettingsFileTest, ShortFileFailsAfterOpeningAndKeepsWhatWasRead) {
     EXPECT_EQ(s, untouched());
 }
 
-// Whatever bytes the file holds, the load either succeeds or fails with SettingsLoadError.
-TEST_F(SettingsFileTest, ArbitraryBytesLoadOrFail) {
-    QByteArray random(256 * 1024, '\0');
-    QRandomGenerator generator(20240611);
-    for (char& c : random) c = static_cast<char>(generator.bounded(256));
-
-    const QByteArray nul(1, '\0');
-    const QByteArray nulText =
-        "Eng" + nul + "lish.ini\r\n/d" + nul + "\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n";
-    struct Case {
+// Arbitrary bytes are the settings fuzz target's work (fuzz/settings_file.cpp, run over its
+// corpus as a test); these are the inputs beyond its size: lines too long to be a setting.
+TEST_F(SettingsFileTest, OversizedLinesFailTheLoad) {
+    const QByteArray numbers = "\r\n/d\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n";
+    const struct {
         const char* name;
         QByteArray bytes;
         bool loads;
-    };
-    const Case cases[] = {
-        {"random binary", random, false},
-        {"only NULs", QByteArray(100000, '\0'), false},
-        {"NULs inside the texts", nulText, true},
-        {"CR only", QByteArray(1000, '\r'), false},
+    } cases[] = {
         {"LF only", QByteArray(5 * 1024 * 1024, '\n'), false},
         {"one huge line", QByteArray(8 * 1024 * 1024, 'x'), false},
-        {"huge text line then numbers",
-         QByteArray(3 * 1024 * 1024, 'p') + "\r\n/d\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n", false},
-        {"long but sound folder",
-         "E.ini\r\n/" + QByteArray(60000, 'f') + "\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n", true},
-        {"invalid UTF-8 texts", "\xFF\xFE.ini\r\n/\xC3\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n",
-         true},
-        {"numbers of high bytes", "E.ini\r\n/d\r\n\xB9\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n", false},
+        {"huge text line then numbers", QByteArray(3 * 1024 * 1024, 'p') + numbers, false},
+        {"long but sound folder", "E.ini\r\n/" + QByteArray(60000, 'f') + numbers.sliced(4), true},
     };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         putFile(c.bytes);
         AppSettings s = untouched();
@@ -276,8 +260,11 @@ TEST_F(SettingsFileTest, ArbitraryBytesLoadOrFail) {
         }
         EXPECT_EQ(loaded, c.loads);
     }
+}
 
-    putFile(nulText);
+TEST_F(SettingsFileTest, NulBytesBelongToTheTexts) {
+    const QByteArray nul(1, '\0');
+    putFile("Eng" + nul + "lish.ini\r\n/d" + nul + "\r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n");
     AppSettings s;
     readSettingsFile(path(), s, {});
     EXPECT_EQ(s.languageFile, QString::fromUtf8("Eng\0lish.ini", 12));
