@@ -142,7 +142,11 @@ bool MainForm::Form_Load(const QString& commandLine) {
     // 3.
     StartHook();
     // 4. A missing or broken skin stops the program with an error report.
-    player->setMovie(program_.appDir() + QStringLiteral("/Resources/Player.swf"));
+    try {
+        player->setMovie(program_.appDir() + QStringLiteral("/Resources/Player.swf"));
+    } catch (const SkinLoadError& error) {
+        throw damagedSkin(error.what());
+    }
     // 5-6. The control bar's movie, rebuilt from its two stored pieces.
     assembleControlBarMovie();
     // 7-10.

@@ -18,14 +18,18 @@ QByteArray readPiece(const QString& file, qint64 skip, qint64 take) {
     QFile in(file);
     QString cause;
     if (!openRegularFile(in, cause))
-        throw std::runtime_error("Cannot read " + file.toStdString() + ": " + cause.toStdString());
+        throw damagedSkin("Cannot read " + file.toStdString() + ": " + cause.toStdString() + ".");
     const QByteArray all = in.readAll();
     if (all.size() < skip || (take >= 0 && all.size() < skip + take))
-        throw std::runtime_error(file.toStdString() + " is too short to be a skin piece.");
+        throw damagedSkin(file.toStdString() + " is too short to be a skin piece.");
     return take >= 0 ? all.mid(skip, take) : all.mid(skip);
 }
 
 }  // namespace
+
+SkinLoadError damagedSkin(const std::string& what) {
+    return SkinLoadError(what + "\n\nReinstall Vidora to restore its skin files.");
+}
 
 void assembleSkinPieces(const QString& headerFile, const QString& bodyFile,
                         const QString& movieFile) {

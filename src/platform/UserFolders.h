@@ -10,7 +10,8 @@ public:
     virtual ~UserFolders() = default;
     virtual QString desktopFolder() const = 0;
     virtual QString wallpaperFolder() const = 0;
-    // TEMP from the environment when set, else the system temp folder; no trailing separator.
+    // TEMP from the environment when it names a folder files can be made in, else a folder of
+    // the user's own in the system temp folder; no trailing separator.
     virtual QString tempFolder() const = 0;
 };
 

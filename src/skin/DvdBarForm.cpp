@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/Program.h"
+#include "app/StartupFiles.h"
 #include "platform/TrayControl.h"
 #include "platform/UserFolders.h"
 #include "platform/skinhost/SkinMovie.h"
@@ -37,7 +38,17 @@ dvdBarForm::~dvdBarForm() = default;
 
 void dvdBarForm::Form_Load() {
     StartHook();
-    gui->setMovie(program_.platform().folders->tempFolder() + QStringLiteral("/~vidora.tmp"));
+    try {
+        gui->setMovie(program_.platform().folders->tempFolder() + QStringLiteral("/~vidora.tmp"));
+    } catch (const SkinLoadError& error) {
+        // The movie is assembled from the stored pieces: those are what the user can restore.
+        const QString resources = program_.appDir() + QStringLiteral("/Resources/");
+        throw damagedSkin(QStringLiteral("The control bar's skin (%1gui.hdr and %1gui.bdy) "
+                                         "cannot be loaded. ")
+                              .arg(resources)
+                              .toStdString() +
+                          error.what());
+    }
     // Placed from the full screen size, not the work area.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + (screen.width() - width()) / 2,

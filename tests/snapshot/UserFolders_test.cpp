@@ -90,12 +90,27 @@ TEST_F(UserFoldersTest, TempFolderComesFromTempOrAPrivateFolderInTheSystems) {
         std::optional<QByteArray> temp;
         QString expected;
     };
+    ASSERT_TRUE(QDir(home_.path()).mkdir("mine"));
+    QFile aFile(home("a-file"));
+    ASSERT_TRUE(aFile.open(QIODevice::WriteOnly));
+    aFile.close();
+    // A folder nobody can write to: a read-only one, or for root (whom permissions do not stop)
+    // one of the kernel's.
+    ASSERT_TRUE(QDir(home_.path()).mkdir("read-only"));
+    ASSERT_TRUE(QFile::setPermissions(home("read-only"), QFile::ReadOwner | QFile::ExeOwner));
+    const QString readOnly = ::geteuid() == 0 ? QStringLiteral("/proc/self") : home("read-only");
+    const auto env = [](const QString& path) { return std::optional(QFile::encodeName(path)); };
     const Case cases[] = {
-        {"TEMP set", QByteArray("/var/tmp/mine"), "/var/tmp/mine"},
-        {"trailing separators dropped", QByteArray("/var/tmp/mine//"), "/var/tmp/mine"},
-        {"root stays", QByteArray("/"), "/"},
+        {"TEMP set", env(home("mine")), home("mine")},
+        {"trailing separators dropped", env(home("mine") + "//"), home("mine")},
+        // "/" stays itself where it can be written to (as root), like any other folder.
+        {"root stays", QByteArray("/"), ::geteuid() == 0 ? QStringLiteral("/") : home("sys") + own},
         {"TEMP empty", QByteArray(""), home("sys") + own},
         {"TEMP unset", std::nullopt, home("sys") + own},
+        // A TEMP that cannot take the program's files is passed over.
+        {"TEMP missing", env(home("gone")), home("sys") + own},
+        {"TEMP a file", env(home("a-file")), home("sys") + own},
+        {"TEMP read-only", env(readOnly), home("sys") + own},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +121,9 @@ TEST_F(UserFoldersTest, TempFolderComesFromTempOrAPrivateFolderInTheSystems) {
         }
         EXPECT_EQ(folders_.tempFolder(), c.expected);
     }
+    env_.unset("TEMP");
+    // Probing TEMP leaves nothing behind.
+    EXPECT_TRUE(QDir(home("mine")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // The private folder is made for this user alone.
     EXPECT_EQ(QFileInfo(home("sys") + own).permissions() & 0x0077, QFileDevice::Permissions());
 

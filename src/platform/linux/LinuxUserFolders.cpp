@@ -1,8 +1,11 @@
 #include "platform/linux/LinuxUserFolders.h"
 
+#include "platform/linux/DesktopLog.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +37,14 @@ QString privateFolderIn(const QString& systemTemp) {
     return folder;
 }
 
+// Whether files can be made in `folder`: tried, since a folder on a read-only file system, or
+// one the user lost the rights to, looks like any other.
+bool canCreateFilesIn(const QString& folder) {
+    if (!QFileInfo(folder).isDir()) return false;
+    QTemporaryFile probe(folder + QStringLiteral("/.vidora-probe-XXXXXX"));
+    return probe.open();
+}
+
 }  // namespace
 
 QString LinuxUserFolders::desktopFolder() const {
@@ -52,7 +63,12 @@ QString LinuxUserFolders::wallpaperFolder() const {
 
 QString LinuxUserFolders::tempFolder() const {
     const QString temp = qEnvironmentVariable("TEMP");
-    if (!temp.isEmpty()) return withoutTrailingSeparator(temp);
+    if (!temp.isEmpty()) {
+        // A TEMP that names no folder the program can write to (gone, a file, read-only) would
+        // stop start-up: the private folder below stands in for it.
+        if (canCreateFilesIn(temp)) return withoutTrailingSeparator(temp);
+        qCWarning(lcDesktop) << "TEMP is no folder to write to, using the private one:" << temp;
+    }
     // The system temp folder is shared by every user: the control bar's movie and the staged
     // snapshots go into a folder of this user's own, so that another user's files there can
     // neither block them nor be taken for them.
