@@ -1,0 +1,128 @@
+// The folder snapshots go to disappears, turns read-only or becomes a file between two
+// snapshots: the user is told which folder, no partial picture is left, and the next snapshot
+// works once the folder is back. For files in the snapshot folder and for the wallpaper's.
+#include "app/RealProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
+
+namespace vidora::test {
+namespace {
+
+using Undo = std::function<void()>;
+
+// Makes `folder` read-only: by its permissions, or for root (whom permissions do not stop) by
+// mounting it over itself read-only. Answers how to undo it; none when neither can be done here.
+std::optional<Undo> makeReadOnly(const QString& folder) {
+    if (::geteuid() != 0) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        return Undo([folder] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+    }
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0)
+        return std::nullopt;
+    if (::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+        0) {
+        ::umount2(path.constData(), MNT_DETACH);
+        return std::nullopt;
+    }
+    return Undo([path] { ::umount2(path.constData(), MNT_DETACH); });
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+TEST(SnapshotFolderFaults, TheUserIsToldAndTheNextSnapshotWorksOnceTheFolderIsBack) {
+    for (const int target : {0, 2}) {
+        SCOPED_TRACE(target == 0 ? "snapshot folder" : "wallpaper folder");
+        RealProgram p;
+        // The folder under test is one level down, so that it can go and come back.
+        const QString folder = (target == 0 ? p.snapshotDir.path() : p.wallpaperDir.path()) +
+                               QStringLiteral("/stills");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        AppSettings settings = p.validSettings();
+        settings.snapshotTarget = static_cast<std::int16_t>(target);
+        settings.snapshotPath = target == 0 ? folder : p.snapshotDir.path();
+        p.folders.wallpaper = target == 2 ? folder : p.wallpaperDir.path();
+        p.writeConfig(settings);
+        ASSERT_TRUE(p.start(sampleDisc()));
+        ASSERT_TRUE(p.playTitle());
+
+        // What a snapshot that worked leaves: a new picture file, or a new wallpaper.
+        int pictures = 0;
+        const auto snapshotWorks = [&] {
+            const std::size_t messages = p.messages.shown.size();
+            const qsizetype wallpapers = p.wallpaper.calls.size();
+            p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
+            EXPECT_EQ(p.messages.shown.size(), messages);
+            if (target == 0) {
+                ++pictures;
+                const QStringList files = filesIn(folder);
+                ASSERT_EQ(files.size(), pictures);
+                EXPECT_EQ(QImage(folder + QLatin1Char('/') + files.last()).size(), QSize(768, 576));
+            } else {
+                EXPECT_EQ(p.wallpaper.calls.size(), wallpapers + 1);
+                EXPECT_EQ(QImage(folder + QStringLiteral("/Vidora-Wallpaper.bmp")).size(),
+                          QSize(768, 576));
+            }
+        };
+        snapshotWorks();
+
+        const struct {
+            const char* name;
+            std::function<std::optional<Undo>()> fault;  // answers how to undo it
+        } faults[] = {
+            {"gone",
+             [&] {
+                 EXPECT_TRUE(QDir(folder).removeRecursively());
+                 return Undo([&] { EXPECT_TRUE(QDir().mkpath(folder)); });
+             }},
+            {"a file",
+             [&] {
+                 EXPECT_TRUE(QDir(folder).removeRecursively());
+                 QFile file(folder);
+                 EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                 return Undo([&] {
+                     EXPECT_TRUE(QFile::remove(folder));
+                     EXPECT_TRUE(QDir().mkpath(folder));
+                 });
+             }},
+            {"read-only", [&] { return makeReadOnly(folder); }},
+        };
+        for (const auto& f : faults) {
+            SCOPED_TRACE(f.name);
+            const QStringList before = QFileInfo(folder).isDir() ? filesIn(folder) : QStringList();
+            const std::optional<Undo> undo = f.fault();
+            if (!undo) {
+                // Root without the right to mount: as in the full-disk test, nothing to try.
+                RecordProperty("ReadOnlySkipped", "cannot make a folder read-only here");
+                continue;
+            }
+            p.messages.shown.clear();
+            p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
+            ASSERT_EQ(p.messages.shown.size(), 1u);
+            EXPECT_EQ(p.messages.shown[0].text,
+                      QStringLiteral("The snapshot could not be saved in %1.").arg(folder));
+            if (QFileInfo(folder).isDir()) EXPECT_EQ(filesIn(folder), before);
+            (*undo)();
+            p.messages.shown.clear();
+            snapshotWorks();
+        }
+        EXPECT_FALSE(p.exitCode.has_value());
+    }
+}
+
+}  // namespace
+}  // namespace vidora::test
