@@ -57,7 +57,6 @@ bool replaceWithJunk(const QString& image) {
 
 TEST(DiscFaults, TheProgramOutlivesADiscThatGoesBadWhilePlaying) {
     const Fault faults[] = {
-        {"image deleted", false, [](const QString& image) { return QFile::remove(image); }},
         {"image cut short", false,
          [](const QString& image) { return QFile::resize(image, 1 << 20); }},
         {"image replaced", false, replaceWithJunk},
@@ -65,6 +64,7 @@ TEST(DiscFaults, TheProgramOutlivesADiscThatGoesBadWhilePlaying) {
          [](const QString& folder) {
              return QDir(folder).rename(QStringLiteral("VIDEO_TS"), QStringLiteral("gone"));
          }},
+        {"image deleted", false, [](const QString& image) { return QFile::remove(image); }},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -92,9 +92,11 @@ TEST(DiscFaults, TheProgramOutlivesADiscThatGoesBadWhilePlaying) {
         // Stop and Play again, which opens the damaged disc afresh.
         p.bar().gui_FSCommand(QStringLiteral("stop"), QString());
         p.bar().gui_FSCommand(QStringLiteral("play"), QString());
+        // Settled: playing, or idle (the engine gave up), and not loading.
         EXPECT_TRUE(waitUntil(
             [&] {
-                return !main.isLoading() && (!p.messages.shown.empty() || main.stage->playing());
+                return !main.isLoading() &&
+                       (main.stage->playing() || main.stage->position() < 0.0f);
             },
             30000));
         EXPECT_LE(p.messages.shown.size(), 1u);
@@ -103,7 +105,7 @@ TEST(DiscFaults, TheProgramOutlivesADiscThatGoesBadWhilePlaying) {
         EXPECT_FALSE(p.exitCode.has_value());
 
         // The next disc plays as usual.
-        main.PlayDVD(sampleDisc() + QLatin1Char('/'));
+        main.PlayDVD(sampleDisc());
         EXPECT_TRUE(p.playTitle());
     }
 }

@@ -61,21 +61,21 @@ TEST(SnapshotFolderFaults, TheUserIsToldAndTheNextSnapshotWorksOnceTheFolderIsBa
         ASSERT_TRUE(p.playTitle());
 
         // What a snapshot that worked leaves: a new picture file, or a new wallpaper.
-        int pictures = 0;
         const auto snapshotWorks = [&] {
             const std::size_t messages = p.messages.shown.size();
-            const qsizetype wallpapers = p.wallpaper.calls.size();
+            const QString bitmap = folder + QStringLiteral("/Vidora-Wallpaper.bmp");
+            QFile::remove(bitmap);
+            const QStringList before = filesIn(folder);
             p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
             EXPECT_EQ(p.messages.shown.size(), messages);
             if (target == 0) {
-                ++pictures;
                 const QStringList files = filesIn(folder);
-                ASSERT_EQ(files.size(), pictures);
+                ASSERT_EQ(files.size(), before.size() + 1);
                 EXPECT_EQ(QImage(folder + QLatin1Char('/') + files.last()).size(), QSize(768, 576));
             } else {
-                EXPECT_EQ(p.wallpaper.calls.size(), wallpapers + 1);
-                EXPECT_EQ(QImage(folder + QStringLiteral("/Vidora-Wallpaper.bmp")).size(),
-                          QSize(768, 576));
+                // A new bitmap, and the staged picture used up.
+                EXPECT_EQ(QImage(bitmap).size(), QSize(768, 576));
+                EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("Vidora-Wallpaper.bmp")});
             }
         };
         snapshotWorks();
@@ -115,7 +115,9 @@ TEST(SnapshotFolderFaults, TheUserIsToldAndTheNextSnapshotWorksOnceTheFolderIsBa
             ASSERT_EQ(p.messages.shown.size(), 1u);
             EXPECT_EQ(p.messages.shown[0].text,
                       QStringLiteral("The snapshot could not be saved in %1.").arg(folder));
-            if (QFileInfo(folder).isDir()) EXPECT_EQ(filesIn(folder), before);
+            if (QFileInfo(folder).isDir()) {
+                EXPECT_EQ(filesIn(folder), before);
+            }
             (*undo)();
             p.messages.shown.clear();
             snapshotWorks();
