@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 namespace vidora::test {
 
@@ -49,7 +50,9 @@ public:
     QString gui(const char* name) { return bar().gui->getVariable(QLatin1String(name)); }
     QString skin(const char* name) { return main().player->getVariable(QLatin1String(name)); }
 
-    // Plays the title from the disc's menu and waits until the program shows it playing.
+    // Plays the title from the disc's menu and waits until the program shows it playing and
+    // its picture is on screen: the engine's clock runs ahead of a busy machine's decoding, and
+    // a snapshot takes the picture on screen.
     bool playTitle() {
         PlayerControl& stage = *main().stage;
         // The menu is a short still picture; the title is a minute long.
@@ -61,9 +64,16 @@ public:
             [&] {
                 return stage.length() > 30 && stage.time() >= 1 && main().playButton->isEnabled() &&
                        gui("_level0.main.sound.timeElapsed1.text")
-                           .endsWith(QStringLiteral("/00:01:00"));
+                           .endsWith(QStringLiteral("/00:01:00")) &&
+                       titleOnScreen();
             },
             20000);
+    }
+
+    // The title's colour bars are in the video area: its leftmost bar is light grey.
+    bool titleOnScreen() {
+        const QImage shown = main().stage->widget()->grab().toImage();
+        return shown.width() > 20 && shown.height() > 60 && qGray(shown.pixel(20, 60)) > 120;
     }
 
     QTemporaryDir snapshotDir;

@@ -75,6 +75,17 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return player.playing() && player.time() >= 2; }, 20000));
     }
 
+    // Waits until the title's picture is in the video area (its leftmost colour bar is light
+    // grey): the engine's clock runs ahead of a busy machine's decoding, and a snapshot takes
+    // the picture on screen.
+    void waitForTitlePicture() {
+        QWidget* stage = player.widget();
+        stage->resize(385, 283);
+        stage->show();
+        ASSERT_TRUE(
+            waitUntil([&] { return qGray(stage->grab().toImage().pixel(20, 60)) > 120; }, 20000));
+    }
+
     VlcPlayer player{kQuietEngine};
 };
 
@@ -201,6 +212,7 @@ TEST_F(VlcPlayerTest, SnapshotsAreNumberedJpegFilesAtTheDisplayAspect) {
     player.play();
     waitForMenu();
     chooseInMenu({"activate"});
+    waitForTitlePicture();
     press("key-snapshot", kSnapshotKey);
     press("key-snapshot", kSnapshotKey);
 
@@ -244,6 +256,7 @@ TEST_F(VlcPlayerTest, ASnapshotOnADiskThatFillsIsNotWrittenAndIsReported) {
     QSignalSpy notWritten(&player, &PlayerControl::snapshotNotWritten);
     startDisc(programOptions(decoy.path(), mountPoint.path()));
     chooseInMenu({"activate"});
+    waitForTitlePicture();
     press("key-snapshot", kSnapshotKey);
 
     ASSERT_EQ(notWritten.size(), 1);
