@@ -19,6 +19,7 @@
 #include "app/LinuxPlatform.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
+#include "drives/DiscImages.h"
 #include "platform/player/VideoSurface.h"
 #include "platform/player/VlcPlayer.h"
 #include "platform/skinhost/QmlSkinMovie.h"
@@ -111,14 +112,15 @@ bool pollUntil(const std::function<bool()>& done, int timeoutMs) {
 
 int runFloor(const QString& disc, int seconds) {
     // The program's own engine arguments, silent.
-    const char* arguments[] = {"--no-xlib", "--no-video-title-show", "--aout=adummy", "--quiet"};
-    libvlc_instance_t* instance = libvlc_new(4, arguments);
+    const char* arguments[] = {"--no-xlib", "--no-video-title-show", "--no-osd", "--aout=adummy",
+                               "--quiet"};
+    libvlc_instance_t* instance = libvlc_new(5, arguments);
     if (instance == nullptr) return 1;
     libvlc_media_player_t* player = libvlc_media_player_new(instance);
     Floor floor;
     libvlc_video_set_callbacks(player, &Floor::lock, nullptr, &Floor::display, &floor);
     libvlc_video_set_format_callbacks(player, &Floor::setup, &Floor::cleanup);
-    const QByteArray locator = (QStringLiteral("dvd://") + disc).toUtf8();
+    const QByteArray locator = vidora::discLocator(disc).toUtf8();
     libvlc_media_t* media = libvlc_media_new_location(instance, locator.constData());
     libvlc_media_player_set_media(player, media);
     libvlc_media_player_play(player);
@@ -264,7 +266,7 @@ int runControl(const QString& disc, int seconds) {
     player.widget()->setParent(&window);
     player.widget()->setGeometry(0, 0, 385, 283);
     window.show();
-    player.addTarget(QStringLiteral("dvd://") + disc, {}, 2, 0);
+    player.addTarget(vidora::discLocator(disc), {}, 2, 0);
     player.play();
     if (!enterTitle(player)) return 1;
     const double start = cpuSeconds();

@@ -1,5 +1,6 @@
 #include "app/LinuxPlatform.h"
 
+#include "platform/linux/DBusScreenSaver.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/ImageSplash.h"
 #include "platform/linux/LinuxOpticalDrives.h"
@@ -32,6 +33,7 @@ struct LinuxPlatform::Services {
     QtFolderDialog folderDialog;
     XdgAutoPlay autoPlay;
     XdgShellOpen shellOpen;
+    DBusScreenSaver screenSaver;
 };
 
 LinuxPlatform::LinuxPlatform(QString appDir, QString settingsDir)
@@ -66,6 +68,7 @@ Platform LinuxPlatform::platform() const {
     platform.autoPlay = &services_->autoPlay;
     platform.folderDialog = &services_->folderDialog;
     platform.shellOpen = &services_->shellOpen;
+    platform.screenSaver = &services_->screenSaver;
     // Ends at once: no close handler runs. The instance lock file names a process that is
     // gone, so the next start takes it over.
     platform.endProcess = [](int code) { std::_Exit(code); };

@@ -6,6 +6,7 @@
 #include "app/StartupFiles.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ScreenSaver.h"
 #include "platform/Splash.h"
 #include "platform/UserFolders.h"
 #include "platform/player/PlayerControl.h"
@@ -121,7 +122,10 @@ MainForm::MainForm(Program& program) : program_(program) {
     program_.platform().splash->show(program_.appDir() + QStringLiteral("/Splash.spl"));
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm() {
+    // The program ends: the screen saver is the desktop's again.
+    InhibitScreenSaver(false);
+}
 
 bool MainForm::Form_Load(const QString& commandLine) {
     Platform& platform = program_.platform();
@@ -272,6 +276,7 @@ void MainForm::Form_Unload(int& cancel) {
     }
     StopHook();
     program_.unloadAbout();
+    InhibitScreenSaver(false);
     if (OptionsDialog* options = program_.optionsIfLoaded()) options->close();
     if (program_.barLoaded()) program_.bar().close();
 }
@@ -294,6 +299,16 @@ void MainForm::StartHook() {
 
 void MainForm::StopHook() {
     hookFlashWindow(program_.hooking, this, HookPlayerWindow, false);
+}
+
+void MainForm::InhibitScreenSaver(bool inhibit) {
+    ScreenSaver* saver = program_.platform().screenSaver;
+    if (saver == nullptr || inhibit == screenSaverInhibited_) return;
+    screenSaverInhibited_ = inhibit;
+    if (inhibit)
+        saver->inhibit(QStringLiteral("Playing a DVD"));
+    else
+        saver->release();
 }
 
 bool MainForm::isLoading() const {

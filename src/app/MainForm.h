@@ -68,6 +68,10 @@ public:
     // Snapshots.
     void Snapshot();
 
+    // Keeps the screen saver away (true) while a disc plays with the setting on, or lets it
+    // back (false). Only a change reaches the desktop.
+    void InhibitScreenSaver(bool inhibit);
+
     // Commands of the main skin.
     void player_FSCommand(const QString& command, const QString& args);
 
@@ -113,6 +117,7 @@ private:
         bool diskFull;
     };
     std::optional<SnapshotFailure> snapshotFailure_;
+    bool screenSaverInhibited_ = false;
 };
 
 }  // namespace vidora

@@ -22,6 +22,7 @@ class InstanceLock;
 class AutoPlay;
 class FolderDialog;
 class ShellOpen;
+class ScreenSaver;
 
 // Everything the program needs from outside components and the operating system, handed to
 // the program at construction. The real backends are made by makeLinuxPlatform(); tests hand
@@ -44,6 +45,7 @@ struct Platform {
     AutoPlay* autoPlay = nullptr;
     FolderDialog* folderDialog = nullptr;
     ShellOpen* shellOpen = nullptr;
+    ScreenSaver* screenSaver = nullptr;
     // Ends the process at once, running no close handler.
     std::function<void(int code)> endProcess;
 };

@@ -62,6 +62,11 @@ std::optional<QString> discImageLabel(const QString& path) {
     return readDiscLabel(path);
 }
 
+QString discLocator(const QString& designator) {
+    return QStringLiteral("dvd://") +
+           QString::fromLatin1(QUrl::toPercentEncoding(designator, QByteArrayLiteral("/")));
+}
+
 QString resolveDriveRoot(const QString& text, QStringList& discImages) {
     QString path = text;
     if (text.startsWith(QLatin1String("file://"))) path = QUrl(text).toLocalFile();

@@ -15,6 +15,11 @@ DiscPathKind classifyDiscPath(const QString& path);
 // VIDEO_TS folder, its parent's name); none when the image cannot be read.
 std::optional<QString> discImageLabel(const QString& path);
 
+// The player's locator of a drive or disc image: "dvd://" and its path, percent-encoded as a
+// URL path (/dev/sr0 gives dvd:///dev/sr0). Unencoded, a '#' in a file name would start the
+// title and chapter, a '?' a query, and "%20" would be read as a blank.
+QString discLocator(const QString& designator);
+
 // Turns a command-line text into the drive root it names: a file:// URI becomes its path; the
 // mount point of a disc becomes its device + "/"; a device path becomes itself + "/"; a disc
 // image or DVD folder becomes its clean absolute path + "/" and is added to `discImages` once.

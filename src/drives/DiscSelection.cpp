@@ -60,8 +60,8 @@ void OptionsDialog::dvdsList_Click(int index) {
         waits.sleep(kWaitMs);
         main.timeElapsed->setText(
             program_.caption(QStringLiteral("020"), QStringLiteral("LOADING...")));
-        main.stage->addTarget(QStringLiteral("dvd://") + program_.drives.currentDrive,
-                              program_.playerOptions, kPlaylistReplace, 0);
+        main.stage->addTarget(discLocator(program_.drives.currentDrive), program_.playerOptions,
+                              kPlaylistReplace, 0);
         waits.sleep(kWaitMs);
         main.playButton_Click();
     } catch (const std::exception& error) {

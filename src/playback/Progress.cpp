@@ -14,10 +14,12 @@ const QString kKnobVariable = QStringLiteral("_root.KnobPosition");
 }  // namespace
 
 void MainForm::movieTimer_Timer() {
+    bool discPlays = false;
     // Every failure ends the tick quietly; the next tick starts afresh.
     try {
         const float position = stage->position();
         const bool playing = stage->playing();
+        discPlays = playing;
         if (position < 0 && !playing) {
             // Idle: reset once after playback, and keep the video covered.
             if (playButton->isEnabled()) {
@@ -39,6 +41,10 @@ void MainForm::movieTimer_Timer() {
         // Otherwise paused, or a disc still opening: nothing changes.
     } catch (...) {
     }
+    // The engine's own screen-saver switch belongs to a video window of its own, which the
+    // program does not use: the screen saver is kept away here, only while a disc plays (not
+    // paused, stopped, idle or failed), and let back within a tick of that.
+    InhibitScreenSaver(discPlays && program_.appSettings.disableScreenSaver == 1);
 }
 
 void MainForm::movieProgress_MouseDown(int button, int /*shift*/, int x, int /*y*/) {

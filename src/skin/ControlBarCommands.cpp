@@ -43,6 +43,8 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
     } else if (command == QLatin1String("ID_FS_drag")) {
         DragWindow(this);
     } else if (command == QLatin1String("ID_FS_exit")) {
+        // Ending at once runs no destructor: the screen saver is let back first.
+        main.InhibitScreenSaver(false);
         program_.platform().endProcess(0);
     } else if (command == QLatin1String("drivers")) {
         OptionsDialog& options = program_.options();

@@ -35,9 +35,8 @@ public:
 
     bool start(const QString& commandLine) {
         Platform platform = fakePlatform();
-        platform.makePlayer = [] {
-            return std::unique_ptr<PlayerControl>(
-                std::make_unique<VlcPlayer>(QStringList{"--aout=adummy", "--quiet"}));
+        platform.makePlayer = [this] {
+            return std::unique_ptr<PlayerControl>(std::make_unique<VlcPlayer>(engineArguments));
         };
         platform.makeSkin = [](QSize size) {
             return std::unique_ptr<SkinMovie>(std::make_unique<QmlSkinMovie>(size));
@@ -76,6 +75,9 @@ public:
         return shown.width() > 20 && shown.height() > 60 && qGray(shown.pixel(20, 60)) > 120;
     }
 
+    // Silent by default. The dummy audio output keeps no volume: a test of the engine's
+    // volume plays into ALSA's null device instead.
+    QStringList engineArguments{"--aout=adummy", "--quiet"};
     QTemporaryDir snapshotDir;
     DesktopWallpaper realWallpaper;
     StorageDiskSpace realDiskSpace;

@@ -1,4 +1,6 @@
+#include "QStringPrinter.h"
 #include "drives/DiscImages.h"
+#include "platform/player/TargetLocator.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,25 @@ protected:
     QTemporaryDir dir;
     QDir root;
 };
+
+TEST(DiscLocator, EncodesWhatALocationWouldReadOtherwise) {
+    const struct {
+        QString path;
+        QString locator;
+    } cases[] = {
+        {"/dev/sr0", "dvd:///dev/sr0"},
+        {"/home/me/Film #2.iso", "dvd:///home/me/Film%20%232.iso"},
+        {"/home/me/Best%20of.iso", "dvd:///home/me/Best%2520of.iso"},
+        {"/home/me/What?.iso", "dvd:///home/me/What%3F.iso"},
+        {"/home/me/a#1:2.iso", "dvd:///home/me/a%231%3A2.iso"},
+        {QString::fromUtf8("/home/me/Été.iso"), "dvd:///home/me/%C3%89t%C3%A9.iso"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(discLocator(c.path), c.locator) << c.path.toStdString();
+        // The player finds the file the locator names.
+        EXPECT_EQ(localPathOfTarget(c.locator), c.path) << c.path.toStdString();
+    }
+}
 
 TEST_F(DiscPaths, ClassifiesImagesFoldersAndTheRest) {
     EXPECT_EQ(classifyDiscPath(path("disc.ISO")), DiscPathKind::ImageFile);

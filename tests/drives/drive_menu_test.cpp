@@ -1,6 +1,7 @@
 // The drive menu and the disc start: EnumerateDvdDrives and fileMenu_Click building the drive
 // items, dvdsList_Click choosing one and starting its disc, PlayDVD matching a drive root.
 #include "QStringPrinter.h"
+#include "TestEnvironment.h"
 #include "drives/DriveEnumerator.h"
 #include "drives/IsoImage.h"
 #include "fakes/ProgramHarness.h"
@@ -277,6 +278,9 @@ TEST_F(DriveMenu, AStartThatFailsClearsTheTimeAndSaysSoOnce) {
         h.player->failPlay = !failAdd;
         h.options().dvdsList_Click(0);
         const char* which = failAdd ? "addTarget fails" : "play fails";
+        // A failed play is told a moment later, as the engine tells it.
+        waitUntil([&] { return !h.messages.shown.empty(); }, 5000);
+        waitUntil([] { return false; }, 100);
         EXPECT_EQ(h.main().timeElapsed->text(), QString()) << which;
         ASSERT_EQ(h.messages.shown.size(), 1u) << which;
         EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Please insert a valid DVD.")) << which;

@@ -35,8 +35,15 @@ void FakePlayer::setVolume(int volume) {
 
 void FakePlayer::play() {
     calls << QStringLiteral("play");
-    if (failPlay) throw PlayerError("fake: play failed");
     if (count <= 0) return;
+    if (failPlay) {
+        // As the engine fails a target that cannot be read now: idle at once, told later.
+        isPlaying = false;
+        pos = -1.0f;
+        QMetaObject::invokeMethod(
+            this, [this] { Q_EMIT playbackFailed(); }, Qt::QueuedConnection);
+        return;
+    }
     isPlaying = true;
     pos = std::max(pos, 0.0f);
 }

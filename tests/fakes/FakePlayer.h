@@ -54,9 +54,9 @@ public:
     QString lastTarget;
     QStringList lastOptions;
 
-    QStringList calls;                 // every call, in order
-    bool failAddTarget = false;        // addTarget throws PlayerError
-    bool failPlay = false;             // play throws PlayerError
+    QStringList calls;           // every call, in order
+    bool failAddTarget = false;  // addTarget throws PlayerError
+    bool failPlay = false;       // play fails the start: reads idle, playbackFailed follows queued
     std::function<void()> onSnapshot;  // runs for a bound "key-snapshot" key press
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/OpticalDrives.h"
 #include "platform/ShellOpen.h"
+#include "platform/ScreenSaver.h"
 #include "platform/Splash.h"
 #include "platform/TrayControl.h"
 #include "platform/UserFolders.h"
@@ -179,6 +180,29 @@ public:
     };
     std::vector<Request> requests;
     std::size_t answered = 0;
+};
+
+// Journals "screensaver.inhibit" and "screensaver.release" when the state changes, as the real
+// service sees it; repeated requests change nothing.
+class FakeScreenSaver : public ScreenSaver {
+public:
+    explicit FakeScreenSaver(Journal& journal) : journal_(journal) {}
+    void inhibit(const QString& why) override {
+        if (inhibited) return;
+        inhibited = true;
+        reason = why;
+        journal_.append(QStringLiteral("screensaver.inhibit"));
+    }
+    void release() override {
+        if (!inhibited) return;
+        inhibited = false;
+        journal_.append(QStringLiteral("screensaver.release"));
+    }
+    bool inhibited = false;
+    QString reason;
+
+private:
+    Journal& journal_;
 };
 
 }  // namespace vidora::test

@@ -79,6 +79,7 @@ Platform ProgramHarness::fakePlatform() {
     platform.autoPlay = &autoPlay;
     platform.folderDialog = &folderDialog;
     platform.shellOpen = &shellOpen;
+    platform.screenSaver = &screenSaver;
     platform.endProcess = [this](int code) {
         exitCode = code;
         journal.append(QStringLiteral("endProcess"));

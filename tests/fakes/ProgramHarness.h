@@ -62,6 +62,7 @@ public:
     FakeAutoPlay autoPlay;
     FakeFolderDialog folderDialog;
     FakeShellOpen shellOpen;
+    FakeScreenSaver screenSaver{journal};
     std::optional<int> exitCode;  // set when the program asked to end the process at once
 
     QSize playerStageSize{486, 339};

@@ -1,6 +1,7 @@
 // The transport commands of the main window against the fake player: each command checks the
 // player's state itself.
 #include "QStringPrinter.h"
+#include "TestEnvironment.h"
 #include "fakes/ProgramHarness.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +71,32 @@ TEST_F(Transport, PlayStartsOnlyWhatIsLoadedAndNotPlaying) {
             << c.name;
         EXPECT_EQ(h.main().timeElapsed->text(), c.text) << c.name;
     }
-    // The loading text is up before the player is asked to play.
+}
+
+TEST_F(Transport, PlayOfADiscThatHasGoneSaysSoOnceAndLeavesThePlayerIdle) {
+    // Stopped after playing (the tick has reset the buttons); meanwhile the image was deleted
+    // or the tray opened, so the player fails the start.
     playerState(1, false, -1.0f, false);
     h.player->failPlay = true;
-    EXPECT_ANY_THROW(h.main().playButton_Click());
+    h.main().playButton_Click();
     EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("LOADING..."));
+    EXPECT_TRUE(waitUntil([&] { return !h.messages.shown.empty(); }, 5000));
+    waitUntil([] { return false; }, 100);
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Please insert a valid DVD."));
+    EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Error);
+    EXPECT_FALSE(h.main().isLoading());
+    EXPECT_FALSE(h.main().playButton->isEnabled());
+    EXPECT_FALSE(h.player->isPlaying);
+
+    // Every transport command still answers.
+    h.main().stopButton_Click();
+    h.main().pauseButton_Click();
+    h.main().ffButton_Click();
+    h.main().rewindButton_Click();
+    h.main().playButton_Click();
+    EXPECT_TRUE(waitUntil([&] { return h.messages.shown.size() == 2; }, 5000));
+    EXPECT_FALSE(h.main().isLoading());
 }
 
 TEST_F(Transport, PauseOnlyPausesAnOpenDiscThatPlays) {

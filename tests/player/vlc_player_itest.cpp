@@ -337,28 +337,47 @@ TEST_F(VlcPlayerTest, PlaylistClearStopsAndEmpties) {
     EXPECT_TRUE(holdsFor([&] { return !player.playing() && player.position() < 0.0f; }, 1000));
 }
 
-TEST_F(VlcPlayerTest, MissingImageRaisesAndKeepsThePlaylist) {
+TEST_F(VlcPlayerTest, AMissingImageIsRefusedWhenAddedAndFailsItsStartWhenItGoesLater) {
     EXPECT_THROW(player.addTarget("dvd:///nonexistent.iso", {}, 2, 0), PlayerError);
     EXPECT_EQ(player.playlistCount(), 0);
 
-    // An image that goes away between adding and playing.
+    int failures = 0;
+    QObject::connect(&player, &PlayerControl::playbackFailed, [&] { ++failures; });
+    // A copy of the sample disc, deleted while it plays; stopped, then played again.
     QTemporaryDir dir;
-    const QString path = dir.filePath("gone.iso");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    player.addTarget("dvd://" + path, {}, 2, 0);
-    EXPECT_EQ(player.playlistCount(), 1);
-    ASSERT_TRUE(QFile::remove(path));
-    EXPECT_THROW(player.play(), PlayerError);
-    EXPECT_FALSE(player.playing());
-    EXPECT_LT(player.position(), 0.0f);
+    const QString copy = dir.filePath("copy.iso");
+    ASSERT_TRUE(QFile::copy(test::sampleDisc(), copy));
+    player.addTarget("dvd://" + copy, {}, 2, 0);
+    player.play();
+    waitForMenu();
+    ASSERT_TRUE(QFile::remove(copy));
+    player.stop();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_NO_THROW(player.play());
+        // Idle at once; the failure is told once, a moment later.
+        EXPECT_FALSE(player.playing());
+        EXPECT_LT(player.position(), 0.0f);
+        EXPECT_EQ(failures, attempt - 1);
+        EXPECT_TRUE(waitUntil([&] { return failures == attempt; }, 5000));
+        settle(300);
+        EXPECT_EQ(failures, attempt);
+        EXPECT_FALSE(player.playing());
+        EXPECT_EQ(player.playlistCount(), 1);
+        // Every other member answers.
+        player.pause();
+        player.shuttle(5);
+        player.setPosition(0.5f);
+        press("key-nav-activate", 'a');
+        press("key-snapshot", kSnapshotKey);
+        player.stop();
+    }
 
-    // A failing replacement leaves the playlist as it was.
+    // A failing replacement leaves the playlist as it was; the next disc plays as usual.
     startDisc();
     EXPECT_THROW(player.addTarget("dvd:///nonexistent.iso", {}, 2, 0), PlayerError);
     EXPECT_EQ(player.playlistCount(), 1);
     EXPECT_TRUE(player.playing());
+    EXPECT_EQ(failures, 2);
 }
 
 TEST_F(VlcPlayerTest, FileThatIsNoDiscNeverClaimsToPlay) {

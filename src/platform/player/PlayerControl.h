@@ -28,6 +28,9 @@ public:
     virtual void setVolume(int volume) = 0;
     virtual int playlistCount() const = 0;
 
+    // Starts or resumes the current item. Never throws: a target that cannot be read now (an
+    // image deleted, a tray open, a disc taken out) fails as one the engine gives up on, with
+    // playbackFailed. Pause and play honour the last request, whatever the engine still reports.
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;

@@ -64,25 +64,31 @@ std::optional<QString> localPathOfTarget(const QString& uri) {
     return QUrl::fromPercentEncoding(location.toUtf8());
 }
 
-void ensureTargetReadable(const QString& uri) {
+std::optional<QString> targetUnreadableReason(const QString& uri) {
     const std::optional<QString> path = localPathOfTarget(uri);
-    if (!path) return;
+    if (!path) return std::nullopt;
     // A drive without a medium fails here with ENOMEDIUM; O_NONBLOCK keeps a tray from closing.
     const QByteArray native = QFile::encodeName(*path);
     const FileDescriptor file{::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (file.fd < 0) {
         const int error = errno;
-        throw PlayerError("Cannot open " + native.toStdString() + ": " + std::strerror(error));
+        return QStringLiteral("Cannot open %1: %2")
+            .arg(*path, QString::fromLocal8Bit(std::strerror(error)));
     }
     // An optical drive opens without a disc; ask it. Images, loop devices and disks answer
     // ENOTTY or EINVAL and pass, and so does a drive still reading a disc just put in.
     struct stat info {};
     if (::stat(native.constData(), &info) == 0 && S_ISBLK(info.st_mode)) {
         const int status = ::ioctl(file.fd, CDROM_DRIVE_STATUS, CDSL_CURRENT);
-        if (status == CDS_NO_DISC || status == CDS_TRAY_OPEN) {
-            throw PlayerError("No disc in " + native.toStdString());
-        }
+        if (status == CDS_NO_DISC || status == CDS_TRAY_OPEN)
+            return QStringLiteral("No disc in %1").arg(*path);
     }
+    return std::nullopt;
+}
+
+void ensureTargetReadable(const QString& uri) {
+    if (const std::optional<QString> reason = targetUnreadableReason(uri))
+        throw PlayerError(reason->toStdString());
 }
 
 }  // namespace vidora

@@ -12,9 +12,12 @@ namespace vidora {
 // drive).
 std::optional<QString> localPathOfTarget(const QString& uri);
 
-// Throws PlayerError when the target's local path cannot be opened for reading (missing,
-// unreadable) or names an optical drive that holds no disc or whose tray is open. Targets
-// without a local path pass.
+// Why the target cannot be read now: its local path cannot be opened for reading (missing,
+// unreadable), or it names an optical drive that holds no disc or whose tray is open. Nothing
+// when it can, and for targets without a local path.
+std::optional<QString> targetUnreadableReason(const QString& uri);
+
+// Throws PlayerError with that reason when the target cannot be read now.
 void ensureTargetReadable(const QString& uri);
 
 }  // namespace vidora

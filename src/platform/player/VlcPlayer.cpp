@@ -20,9 +20,11 @@ namespace vidora {
 namespace {
 
 // The program's own engine arguments. Video goes through our frame callbacks only, so the
-// engine needs no X connection of its own, and it must not write the disc's title over the
-// picture when a disc starts.
-constexpr const char* kProgramArguments[] = {"--no-xlib", "--no-video-title-show"};
+// engine needs no X connection of its own. It must never write text into the picture (the
+// disc's title at a start, volume or time after a key), or snapshots would carry it: the
+// on-screen display is switched off here, where the video output reads it; as an option of
+// the media it would not reach the video output.
+constexpr const char* kProgramArguments[] = {"--no-xlib", "--no-video-title-show", "--no-osd"};
 
 constexpr libvlc_event_type_t kEngineEvents[] = {
     libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerEndReached, libvlc_MediaPlayerPlaying,
@@ -82,7 +84,9 @@ QWidget* VlcPlayer::widget() {
 }
 
 bool VlcPlayer::playing() const {
-    return engineStarted_ && !failed_ && libvlc_media_player_is_playing(player_.get()) != 0;
+    // A pause asked for counts at once, although the engine reports it only a moment later.
+    return engineStarted_ && !failed_ && !pauseRequested_ &&
+           libvlc_media_player_is_playing(player_.get()) != 0;
 }
 
 float VlcPlayer::position() const {
@@ -124,13 +128,20 @@ void VlcPlayer::play() {
     const Target* target = currentTarget();
     if (target == nullptr) return;
     if (target->id == loadedTargetId_ && !failed_) {
-        switch (libvlc_media_player_get_state(player_.get())) {
+        // The engine takes requests in order but reports their effect late: the last request
+        // decides, not the state it reports now (a pause just asked for may still read as
+        // playing, a resume just asked for as paused).
+        const libvlc_state_t state = libvlc_media_player_get_state(player_.get());
+        switch (state) {
             case libvlc_Paused:
-                libvlc_media_player_set_pause(player_.get(), 0);
+            case libvlc_Playing:
+                if (pauseRequested_ || state == libvlc_Paused)
+                    libvlc_media_player_set_pause(player_.get(), 0);
+                pauseRequested_ = false;
                 return;
             case libvlc_Opening:
             case libvlc_Buffering:
-            case libvlc_Playing:
+                pauseRequested_ = false;
                 return;
             default:  // stopped or ended: start afresh
                 break;
@@ -140,8 +151,12 @@ void VlcPlayer::play() {
 }
 
 void VlcPlayer::pause() {
-    if (!failed_ && libvlc_media_player_get_state(player_.get()) == libvlc_Playing) {
+    if (!engineStarted_ || failed_ || pauseRequested_) return;
+    // Only an item that shows its picture can pause: asked earlier, the engine would stop it.
+    const libvlc_state_t state = libvlc_media_player_get_state(player_.get());
+    if (state == libvlc_Playing || state == libvlc_Paused) {
         libvlc_media_player_set_pause(player_.get(), 1);
+        pauseRequested_ = true;
     }
 }
 
@@ -215,6 +230,10 @@ bool VlcPlayer::fullScreen() const {
     return fullScreen_->active();
 }
 
+int VlcPlayer::engineVolume() const {
+    return libvlc_audio_get_volume(player_.get());
+}
+
 bool VlcPlayer::itemOpen() const {
     if (failed_) return false;
     switch (libvlc_media_player_get_state(player_.get())) {
@@ -228,6 +247,18 @@ bool VlcPlayer::itemOpen() const {
     }
 }
 
+bool VlcPlayer::inDiscMenu() const {
+    const int current = libvlc_media_player_get_title(player_.get());
+    if (current < 0) return false;
+    libvlc_title_description_t** titles = nullptr;
+    const int count = libvlc_media_player_get_full_title_descriptions(player_.get(), &titles);
+    bool menu = false;
+    if (count > 0 && current < count && titles[current] != nullptr)
+        menu = (titles[current]->i_flags & (libvlc_title_menu | libvlc_title_interactive)) != 0;
+    if (titles != nullptr) libvlc_title_descriptions_release(titles, unsigned(std::max(count, 0)));
+    return menu;
+}
+
 VlcPlayer::Target* VlcPlayer::currentTarget() {
     if (targets_.empty()) return nullptr;
     const auto it = std::find_if(targets_.begin(), targets_.end(),
@@ -238,25 +269,39 @@ VlcPlayer::Target* VlcPlayer::currentTarget() {
 }
 
 void VlcPlayer::start(const Target& target) {
-    // The disc may have gone since it was added.
-    ensureTargetReadable(target.uri);
     // Stopping joins the previous item's threads: none of its events can arrive after this.
     stopEngine();
     ++generation_;
     failed_ = false;
-    libvlc_media_player_set_media(player_.get(), target.media.get());
+    pauseRequested_ = false;
     loadedTargetId_ = target.id;
     loadedSnapshot_ = target.snapshot;
+    // The image may have been deleted, the tray opened or the disc taken out since the target
+    // was added. That start fails as one the engine gives up on: reported later, never thrown.
+    if (const std::optional<QString> reason = targetUnreadableReason(target.uri)) {
+        failStart(*reason);
+        return;
+    }
+    libvlc_media_player_set_media(player_.get(), target.media.get());
     if (libvlc_media_player_play(player_.get()) != 0) {
-        throw PlayerError("The playback engine could not start " + target.uri.toStdString());
+        failStart(QStringLiteral("the engine refused to start it"));
+        return;
     }
     engineStarted_ = true;
     qCDebug(lcPlayer) << "started" << target.uri;
 }
 
+void VlcPlayer::failStart(const QString& reason) {
+    qCInfo(lcPlayer) << "the disc did not start:" << reason;
+    failed_ = true;
+    const unsigned generation = generation_;
+    postToUi([this, generation] { handleFailure(generation); });
+}
+
 void VlcPlayer::stopEngine() {
     engineStarted_ = false;
     libvlc_media_player_stop(player_.get());
+    pauseRequested_ = false;
 }
 
 void VlcPlayer::applyAudio() {
@@ -266,7 +311,9 @@ void VlcPlayer::applyAudio() {
 
 void VlcPlayer::perform(HotkeyAction action) {
     const auto navigate = [this](libvlc_navigate_mode_t mode) {
-        if (!itemOpen()) return;
+        // Outside a menu the engine would turn the keys into volume steps and jumps of its
+        // own, behind the program's back: there they do nothing.
+        if (!itemOpen() || !inDiscMenu()) return;
         qCDebug(lcPlayer) << "menu navigation" << mode;
         libvlc_media_player_navigate(player_.get(), mode);
     };

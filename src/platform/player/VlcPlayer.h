@@ -58,6 +58,8 @@ public:
     // Beyond the seam: the mute state toggleMute() flips, and whether the video is full screen.
     bool muted() const { return muted_; }
     bool fullScreen() const;
+    // The volume the engine's audio output plays at now; -1 without one.
+    int engineVolume() const;
 
 private:
     struct Target {
@@ -67,9 +69,11 @@ private:
         SnapshotSettings snapshot;
     };
 
-    bool itemOpen() const;  // an item is opening, playing or paused, and has not failed
+    bool itemOpen() const;    // an item is opening, playing or paused, and has not failed
+    bool inDiscMenu() const;  // the current title is a disc menu (its buttons take the keys)
     Target* currentTarget();
     void start(const Target& target);
+    void failStart(const QString& reason);
     void stopEngine();
     void applyAudio();
     void perform(HotkeyAction action);
@@ -109,6 +113,7 @@ private:
     // "nothing open" without asking the engine, so that the idle progress timer costs nothing.
     bool engineStarted_ = false;
     unsigned reportedFailure_ = 0;  // the generation whose failure was signalled
+    bool pauseRequested_ = false;   // the last request to the loaded item was pause
 
     // Written on the engine's threads.
     std::atomic<unsigned> generation_{0};  // one per start: tells late events of older items

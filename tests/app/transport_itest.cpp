@@ -1,0 +1,152 @@
+// The transport against the real engine and the sample disc: a disc that has gone, skipping
+// while paused, and the navigation keys outside the disc's menu.
+#include "RealProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+
+namespace vidora::test {
+namespace {
+
+void settle(int ms) {
+    waitUntil([] { return false; }, ms);
+}
+
+TEST(Transport, PlayAfterTheImageWasDeletedSaysSoOnceAndStaysIdle) {
+    RealProgram p;
+    p.writeSettings(0);
+    const QString copy = p.tempDir.filePath(QStringLiteral("Holiday copy.iso"));
+    ASSERT_TRUE(QFile::copy(sampleDisc(), copy));
+    ASSERT_TRUE(p.start(copy));
+    ASSERT_TRUE(p.playTitle());
+
+    // The engine keeps the deleted file open: the title plays on until it is stopped.
+    ASSERT_TRUE(QFile::remove(copy));
+    p.bar().gui_FSCommand(QStringLiteral("stop"), QString());
+    ASSERT_TRUE(waitUntil([&] { return !p.main().playButton->isEnabled(); }, 10000));
+
+    for (const size_t attempt : {1u, 2u}) {
+        p.bar().gui_FSCommand(QStringLiteral("play"), QString());
+        EXPECT_TRUE(waitUntil([&] { return p.messages.shown.size() == attempt; }, 20000))
+            << attempt;
+        settle(500);
+        ASSERT_EQ(p.messages.shown.size(), attempt);
+        EXPECT_EQ(p.messages.shown.back().text, QStringLiteral("Please insert a valid DVD."));
+        EXPECT_FALSE(p.main().isLoading());
+        EXPECT_FALSE(p.main().stage->playing());
+        EXPECT_LT(p.main().stage->position(), 0.0f);
+        EXPECT_FALSE(p.main().playButton->isEnabled());
+    }
+    // The other commands answer too.
+    for (const char* command : {"pause", "ff", "rewind", "stop", "enter", "navup", "snapshot"})
+        p.bar().gui_FSCommand(QLatin1String(command), QString());
+    EXPECT_EQ(p.messages.shown.size(), 2u);
+}
+
+TEST(Transport, SkippingWhilePausedKeepsThePause) {
+    RealProgram p;
+    p.writeSettings(0);
+    ASSERT_TRUE(p.start(sampleDisc()));
+    ASSERT_TRUE(p.playTitle());
+    PlayerControl& stage = *p.main().stage;
+    // From about 10 s in, so that a step back stays inside the title.
+    p.main().player_FSCommand(QStringLiteral("IDC_FS_KnobReleased"), QStringLiteral("20"));
+    ASSERT_TRUE(waitUntil([&] { return stage.time() >= 11; }, 10000));
+
+    p.bar().gui_FSCommand(QStringLiteral("pause"), QString());
+    EXPECT_FALSE(stage.playing());
+    settle(500);
+    const struct {
+        const char* command;
+        int step;
+    } skips[] = {{"ff", 5}, {"rewind", -5}, {"ff", 5}};
+    for (const auto& skip : skips) {
+        SCOPED_TRACE(skip.command);
+        const int before = stage.time();
+        p.bar().gui_FSCommand(QLatin1String(skip.command), QString());
+        EXPECT_TRUE(
+            waitUntil([&] { return std::abs(stage.time() - (before + skip.step)) <= 1; }, 10000))
+            << before << " -> " << stage.time();
+        // Paused: the time stands still, the time text too.
+        settle(300);
+        const int after = stage.time();
+        const QString text = p.gui("_level0.main.sound.timeElapsed1.text");
+        settle(1500);
+        EXPECT_EQ(stage.time(), after);
+        EXPECT_FALSE(stage.playing());
+        EXPECT_EQ(p.gui("_level0.main.sound.timeElapsed1.text"), text);
+    }
+    // Play resumes.
+    const int pausedAt = stage.time();
+    p.bar().gui_FSCommand(QStringLiteral("play"), QString());
+    EXPECT_TRUE(waitUntil([&] { return stage.playing() && stage.time() >= pausedAt + 2; }, 10000));
+}
+
+// The mean difference of grey levels in the worst 32 x 32 block of two pictures of one size,
+// outside `ignored`.
+int worstBlockDifference(const QImage& a, const QImage& b, const QRect& ignored) {
+    int worst = 0;
+    for (int by = 0; by + 32 <= a.height(); by += 32) {
+        for (int bx = 0; bx + 32 <= a.width(); bx += 32) {
+            if (ignored.intersects(QRect(bx, by, 32, 32))) continue;
+            int sum = 0;
+            for (int y = by; y < by + 32; ++y)
+                for (int x = bx; x < bx + 32; ++x)
+                    sum += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+            worst = std::max(worst, sum / (32 * 32));
+        }
+    }
+    return worst;
+}
+
+TEST(Transport, NavigationKeysDuringTheTitleChangeNeitherVolumeNorPositionNorThePicture) {
+    RealProgram p;
+    // An audio output that keeps a volume, so that a change behind the program's back shows.
+    p.engineArguments = {"--aout=alsa", "--alsa-audio-device=null", "--quiet"};
+    p.writeSettings(0);
+    ASSERT_TRUE(p.start(sampleDisc()));
+    ASSERT_TRUE(p.playTitle());
+    auto& engine = static_cast<VlcPlayer&>(*p.main().stage);
+    ASSERT_TRUE(waitUntil([&] { return engine.engineVolume() == 50; }, 10000))
+        << engine.engineVolume();
+
+    p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
+    const QString before = p.snapshotDir.filePath(QStringLiteral("IMG_00001.jpg"));
+    ASSERT_TRUE(QFile::exists(before));
+
+    const int start = engine.time();
+    for (const char* key : {"navup", "navup", "navdown", "navright", "navright", "navright"})
+        p.bar().gui_FSCommand(QLatin1String(key), QString());
+    settle(400);
+    p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
+    const QString after = p.snapshotDir.filePath(QStringLiteral("IMG_00002.jpg"));
+    ASSERT_TRUE(QFile::exists(after));
+
+    EXPECT_EQ(engine.engineVolume(), 50);
+    EXPECT_EQ(engine.volume(), 50);
+    EXPECT_EQ(p.main().volumeSlider->value(), 50);
+    EXPECT_EQ(p.gui("_level0.main.sound.volumeText1.text"), QStringLiteral("Volume 50"));
+    // Three steps to the right would have jumped 30 s.
+    EXPECT_LT(engine.time(), start + 10);
+    EXPECT_GE(engine.time(), start);
+    const int beforeLeft = engine.time();
+    for (int i = 0; i < 3; ++i) p.bar().gui_FSCommand(QStringLiteral("navleft"), QString());
+    settle(400);
+    EXPECT_GE(engine.time(), beforeLeft);
+    EXPECT_TRUE(engine.playing());
+
+    // Nothing was written into the picture: apart from the running time code, the frame after
+    // the keys is the frame before them.
+    const QImage first(before);
+    const QImage second(after);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_EQ(first.size(), second.size());
+    const QRect timeCode(0, first.height() * 400 / 576, first.width(), first.height() * 110 / 576);
+    EXPECT_LT(worstBlockDifference(first, second, timeCode), 8);
+}
+
+}  // namespace
+}  // namespace vidora::test
