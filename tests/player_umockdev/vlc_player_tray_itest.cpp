@@ -13,14 +13,19 @@ using test::FakeDriveBed;
 using test::waitUntil;
 
 TEST(VlcPlayerOnADrive, PlayWithTheTrayOpenOrTheDiscOutFailsTheStartOnce) {
-    ASSERT_TRUE(FakeDriveBed::active()) << "run this test through umockdev-wrapper";
     FakeDriveBed bed;
+    ASSERT_TRUE(FakeDriveBed::active()) << "run this test through umockdev-wrapper";
     bed.addDevice("sr0", test::sampleDisc());
     VlcPlayer player({"--aout=adummy", "--quiet"});
     int failures = 0;
     QObject::connect(&player, &PlayerControl::playbackFailed, [&] { ++failures; });
 
     player.addTarget("dvd:///dev/sr0", {}, 2, 0);
+    // The disc in the drive plays; then the tray opens (the bar's eject stops it first).
+    player.play();
+    ASSERT_TRUE(waitUntil([&] { return player.playing() && player.length() > 0; }, 20000));
+    player.stop();
+    ASSERT_EQ(failures, 0);
     const int statuses[] = {CDS_TRAY_OPEN, CDS_NO_DISC};
     for (const int status : statuses) {
         SCOPED_TRACE(status);
