@@ -41,7 +41,7 @@ public:
         platform.makeSkin = [](QSize size) {
             return std::unique_ptr<SkinMovie>(std::make_unique<QmlSkinMovie>(size));
         };
-        if (screenSaver != nullptr) platform.screenSaver = screenSaver;
+        if (realScreenSaver != nullptr) platform.screenSaver = realScreenSaver;
         platform.wallpaper = &realWallpaper;
         platform.diskSpace = &realDiskSpace;
         return startWith(std::move(platform), commandLine);
@@ -79,7 +79,7 @@ public:
     // Silent by default. The dummy audio output keeps no volume: a test of the engine's
     // volume plays into ALSA's null device instead.
     QStringList engineArguments{"--aout=adummy", "--quiet"};
-    ScreenSaver* screenSaver = nullptr;  // a real backend in place of the fake
+    ScreenSaver* realScreenSaver = nullptr;  // a real backend in place of the fake
     QTemporaryDir snapshotDir;
     DesktopWallpaper realWallpaper;
     StorageDiskSpace realDiskSpace;

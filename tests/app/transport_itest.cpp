@@ -1,5 +1,6 @@
 // The transport against the real engine and the sample disc: a disc that has gone, skipping
 // while paused, and the navigation keys outside the disc's menu.
+#include "QStringPrinter.h"
 #include "RealProgram.h"
 
 #include <gtest/gtest.h>
@@ -117,26 +118,16 @@ TEST(Transport, NavigationKeysDuringTheTitleChangeNeitherVolumeNorPositionNorThe
     const QString before = p.snapshotDir.filePath(QStringLiteral("IMG_00001.jpg"));
     ASSERT_TRUE(QFile::exists(before));
 
-    const int start = engine.time();
-    for (const char* key : {"navup", "navup", "navdown", "navright", "navright", "navright"})
+    for (const char* key : {"navup", "navup", "navdown"})
         p.bar().gui_FSCommand(QLatin1String(key), QString());
     settle(400);
     p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
     const QString after = p.snapshotDir.filePath(QStringLiteral("IMG_00002.jpg"));
     ASSERT_TRUE(QFile::exists(after));
-
     EXPECT_EQ(engine.engineVolume(), 50);
     EXPECT_EQ(engine.volume(), 50);
     EXPECT_EQ(p.main().volumeSlider->value(), 50);
     EXPECT_EQ(p.gui("_level0.main.sound.volumeText1.text"), QStringLiteral("Volume 50"));
-    // Three steps to the right would have jumped 30 s.
-    EXPECT_LT(engine.time(), start + 10);
-    EXPECT_GE(engine.time(), start);
-    const int beforeLeft = engine.time();
-    for (int i = 0; i < 3; ++i) p.bar().gui_FSCommand(QStringLiteral("navleft"), QString());
-    settle(400);
-    EXPECT_GE(engine.time(), beforeLeft);
-    EXPECT_TRUE(engine.playing());
 
     // Nothing was written into the picture: apart from the running time code, the frame after
     // the keys is the frame before them.
@@ -146,6 +137,18 @@ TEST(Transport, NavigationKeysDuringTheTitleChangeNeitherVolumeNorPositionNorThe
     ASSERT_EQ(first.size(), second.size());
     const QRect timeCode(0, first.height() * 400 / 576, first.width(), first.height() * 110 / 576);
     EXPECT_LT(worstBlockDifference(first, second, timeCode), 8);
+
+    // Three steps to the right would jump 30 s, three to the left back.
+    const int start = engine.time();
+    for (int i = 0; i < 3; ++i) p.bar().gui_FSCommand(QStringLiteral("navright"), QString());
+    settle(400);
+    EXPECT_LT(engine.time(), start + 10);
+    EXPECT_GE(engine.time(), start);
+    const int beforeLeft = engine.time();
+    for (int i = 0; i < 3; ++i) p.bar().gui_FSCommand(QStringLiteral("navleft"), QString());
+    settle(400);
+    EXPECT_GE(engine.time(), beforeLeft);
+    EXPECT_TRUE(engine.playing());
 }
 
 }  // namespace

@@ -54,12 +54,12 @@ FakeScreenSaverService::FakeScreenSaverService(ScreenSaver screenSaver, bool por
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_);
     thread_.start();
     if (screenSaver != ScreenSaver::Absent) {
-        screenSaver_ = std::make_unique<FakeScreenSaverObject>(
-            ledger_, screenSaver == ScreenSaver::Refusing);
+        screenSaver_ =
+            std::make_unique<FakeScreenSaverObject>(ledger_, screenSaver == ScreenSaver::Refusing);
         screenSaver_->moveToThread(&thread_);
-        registered_ &= bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"),
-                                          screenSaver_.get(),
-                                          QDBusConnection::ExportScriptableSlots);
+        registered_ &=
+            bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), screenSaver_.get(),
+                               QDBusConnection::ExportScriptableSlots);
         registered_ &= bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
     }
     if (portal) {

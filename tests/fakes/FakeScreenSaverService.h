@@ -61,9 +61,12 @@ class FakePortalRequest : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
 public:
-    FakePortalRequest(std::shared_ptr<ScreenSaverLedger> ledger, QDBusConnection bus,
-                      QString path, QObject* parent)
-        : QObject(parent), ledger_(std::move(ledger)), bus_(std::move(bus)), path_(std::move(path)) {}
+    FakePortalRequest(std::shared_ptr<ScreenSaverLedger> ledger, QDBusConnection bus, QString path,
+                      QObject* parent)
+        : QObject(parent),
+          ledger_(std::move(ledger)),
+          bus_(std::move(bus)),
+          path_(std::move(path)) {}
 public Q_SLOTS:
     Q_SCRIPTABLE void Close();
 

@@ -107,9 +107,8 @@ TEST_F(ScreenSaverWhilePlaying, LetBackWhenTheProgramEnds) {
         std::function<void(ProgramHarness&)> end;
     } endings[] = {
         {"main window closed", [](ProgramHarness& p) { p.main().close(); }},
-        {"exit from the bar", [](ProgramHarness& p) {
-             p.bar().gui_FSCommand(QStringLiteral("ID_FS_exit"), QString());
-         }},
+        {"exit from the bar",
+         [](ProgramHarness& p) { p.bar().gui_FSCommand(QStringLiteral("ID_FS_exit"), QString()); }},
         {"program destroyed", [](ProgramHarness& p) { p.program.reset(); }},
     };
     for (const auto& ending : endings) {

@@ -1,7 +1,7 @@
 // The D-Bus screen-saver backend against fake services on a private session bus.
+#include "platform/linux/DBusScreenSaver.h"
 #include "QStringPrinter.h"
 #include "fakes/FakeScreenSaverService.h"
-#include "platform/linux/DBusScreenSaver.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@ TEST(ScreenSaver, HeldOnlyWhileTheDiscPlays) {
     DBusScreenSaver saver;
     {
         RealProgram p;
-        p.screenSaver = &saver;
+        p.realScreenSaver = &saver;
         AppSettings settings = p.validSettings();
         settings.snapshotPath = p.snapshotDir.path();
         settings.disableScreenSaver = 1;
