@@ -126,7 +126,9 @@ TEST_F(ScreenSaverWhilePlaying, LetBackWhenTheProgramEnds) {
         EXPECT_FALSE(p.screenSaver.inhibited) << ending.how;
         // Before the process goes.
         const qsizetype ended = p.journal.indexOf(QStringLiteral("endProcess"));
-        if (ended >= 0) EXPECT_LT(p.journal.indexOf(kRelease), ended) << ending.how;
+        if (ended >= 0) {
+            EXPECT_LT(p.journal.indexOf(kRelease), ended) << ending.how;
+        }
     }
 }
 

@@ -43,7 +43,7 @@ TEST(ScreenSaver, HeldOnlyWhileTheDiscPlays) {
         menu.fileMenu_Click();
         menu.dvdsList_Click(0);
         EXPECT_TRUE(waitUntil([&] { return !p.messages.shown.empty(); }, 20000));
-        EXPECT_EQ(service.held(), 0);
+        EXPECT_TRUE(held(0));
         waitUntil([] { return false; }, 500);
         EXPECT_EQ(service.held(), 0);
 
@@ -53,9 +53,15 @@ TEST(ScreenSaver, HeldOnlyWhileTheDiscPlays) {
     }
     // The program ended while the disc played.
     EXPECT_EQ(service.held(), 0);
-    const QStringList calls = service.calls();
-    EXPECT_EQ(calls.filter(QStringLiteral("UnInhibit")).size(),
-              calls.filter(QStringLiteral("Inhibit(")).size());
+    // Each inhibit was released once.
+    int inhibits = 0;
+    int releases = 0;
+    for (const QString& call : service.calls()) {
+        inhibits += call.startsWith(QLatin1String("Inhibit(")) ? 1 : 0;
+        releases += call.startsWith(QLatin1String("UnInhibit(")) ? 1 : 0;
+    }
+    EXPECT_EQ(inhibits, 4);
+    EXPECT_EQ(releases, 4);
 }
 
 }  // namespace
