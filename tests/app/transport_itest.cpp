@@ -114,9 +114,15 @@ TEST(Transport, NavigationKeysDuringTheTitleChangeNeitherVolumeNorPositionNorThe
     ASSERT_TRUE(waitUntil([&] { return engine.engineVolume() == 50; }, 10000))
         << engine.engineVolume();
 
-    p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
+    // On a busy machine the first frame of the title may still be on its way: a snapshot
+    // without a frame writes nothing.
     const QString before = p.snapshotDir.filePath(QStringLiteral("IMG_00001.jpg"));
-    ASSERT_TRUE(QFile::exists(before));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
+            return QFile::exists(before);
+        },
+        10000));
 
     for (const char* key : {"navup", "navup", "navdown"})
         p.bar().gui_FSCommand(QLatin1String(key), QString());
