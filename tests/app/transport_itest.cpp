@@ -12,10 +12,6 @@
 namespace vidora::test {
 namespace {
 
-void settle(int ms) {
-    waitUntil([] { return false; }, ms);
-}
-
 TEST(Transport, PlayAfterTheImageWasDeletedSaysSoOnceAndStaysIdle) {
     RealProgram p;
     p.writeSettings(0);
@@ -33,7 +29,7 @@ TEST(Transport, PlayAfterTheImageWasDeletedSaysSoOnceAndStaysIdle) {
         p.bar().gui_FSCommand(QStringLiteral("play"), QString());
         EXPECT_TRUE(waitUntil([&] { return p.messages.shown.size() == attempt; }, 20000))
             << attempt;
-        settle(500);
+        EXPECT_TRUE(holdsFor([&] { return p.messages.shown.size() == attempt; }, 500));
         ASSERT_EQ(p.messages.shown.size(), attempt);
         EXPECT_EQ(p.messages.shown.back().text, QStringLiteral("Please insert a valid DVD."));
         EXPECT_FALSE(p.main().isLoading());
@@ -45,6 +41,12 @@ TEST(Transport, PlayAfterTheImageWasDeletedSaysSoOnceAndStaysIdle) {
     for (const char* command : {"pause", "ff", "rewind", "stop", "enter", "navup", "snapshot"})
         p.bar().gui_FSCommand(QLatin1String(command), QString());
     EXPECT_EQ(p.messages.shown.size(), 2u);
+}
+
+// The elapsed time keeps its value for a moment.
+bool timeStandsStill(const PlayerControl& stage) {
+    const int now = stage.time();
+    return holdsFor([&] { return stage.time() == now; }, 300);
 }
 
 TEST(Transport, SkippingWhilePausedKeepsThePause) {
@@ -59,7 +61,7 @@ TEST(Transport, SkippingWhilePausedKeepsThePause) {
 
     p.bar().gui_FSCommand(QStringLiteral("pause"), QString());
     EXPECT_FALSE(stage.playing());
-    settle(500);
+    ASSERT_TRUE(waitUntil([&] { return timeStandsStill(stage); }, 10000));
     const struct {
         const char* command;
         int step;
@@ -71,14 +73,17 @@ TEST(Transport, SkippingWhilePausedKeepsThePause) {
         EXPECT_TRUE(
             waitUntil([&] { return std::abs(stage.time() - (before + skip.step)) <= 1; }, 10000))
             << before << " -> " << stage.time();
-        // Paused: the time stands still, the time text too.
-        settle(300);
+        // Paused: once the jump has landed, the time stands still, the time text too (playing,
+        // the whole seconds would change within a second and a half).
+        ASSERT_TRUE(waitUntil([&] { return timeStandsStill(stage); }, 10000));
         const int after = stage.time();
         const QString text = p.gui("_level0.main.sound.timeElapsed1.text");
-        settle(1500);
-        EXPECT_EQ(stage.time(), after);
-        EXPECT_FALSE(stage.playing());
-        EXPECT_EQ(p.gui("_level0.main.sound.timeElapsed1.text"), text);
+        EXPECT_TRUE(holdsFor(
+            [&] {
+                return stage.time() == after && !stage.playing() &&
+                       p.gui("_level0.main.sound.timeElapsed1.text") == text;
+            },
+            1500));
     }
     // Play resumes.
     const int pausedAt = stage.time();
@@ -126,7 +131,8 @@ TEST(Transport, NavigationKeysDuringTheTitleChangeNeitherVolumeNorPositionNorThe
 
     for (const char* key : {"navup", "navup", "navdown"})
         p.bar().gui_FSCommand(QLatin1String(key), QString());
-    settle(400);
+    // A change would show within moments.
+    EXPECT_TRUE(holdsFor([&] { return engine.engineVolume() == 50; }, 400));
     p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
     const QString after = p.snapshotDir.filePath(QStringLiteral("IMG_00002.jpg"));
     ASSERT_TRUE(QFile::exists(after));
@@ -147,13 +153,11 @@ TEST(Transport, NavigationKeysDuringTheTitleChangeNeitherVolumeNorPositionNorThe
     // Three steps to the right would jump 30 s, three to the left back.
     const int start = engine.time();
     for (int i = 0; i < 3; ++i) p.bar().gui_FSCommand(QStringLiteral("navright"), QString());
-    settle(400);
-    EXPECT_LT(engine.time(), start + 10);
+    EXPECT_TRUE(holdsFor([&] { return engine.time() < start + 10; }, 400));
     EXPECT_GE(engine.time(), start);
     const int beforeLeft = engine.time();
     for (int i = 0; i < 3; ++i) p.bar().gui_FSCommand(QStringLiteral("navleft"), QString());
-    settle(400);
-    EXPECT_GE(engine.time(), beforeLeft);
+    EXPECT_TRUE(holdsFor([&] { return engine.time() >= beforeLeft; }, 400));
     EXPECT_TRUE(engine.playing());
 }
 

@@ -359,8 +359,8 @@ TEST_F(VlcPlayerTest, AMissingImageIsRefusedWhenAddedAndFailsItsStartWhenItGoesL
         EXPECT_LT(player.position(), 0.0f);
         EXPECT_EQ(failures, attempt - 1);
         EXPECT_TRUE(waitUntil([&] { return failures == attempt; }, 5000));
-        settle(300);
-        EXPECT_EQ(failures, attempt);
+        // Once only.
+        EXPECT_TRUE(holdsFor([&] { return failures == attempt; }, 300));
         EXPECT_FALSE(player.playing());
         EXPECT_EQ(player.playlistCount(), 1);
         // Every other member answers.
