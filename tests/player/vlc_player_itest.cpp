@@ -276,8 +276,12 @@ TEST_F(VlcPlayerTest, FramesReachTheVideoAreaAtFourByThree) {
     QWidget* stage = player.widget();
     stage->resize(385, 283);
     stage->show();
+    int frames = 0;
+    QObject::connect(&player, &PlayerControl::videoFrame, stage, [&] { ++frames; });
     startDisc();
     chooseInMenu({"activate"});
+    // Each frame painted is announced first, for the skins to go out with it.
+    EXPECT_TRUE(waitUntil([&] { return frames >= 5; }, 20000));
     // The title's first frame reaches the video area: the grey bar at the left shows.
     QImage shown;
     EXPECT_TRUE(waitUntil(

@@ -407,6 +407,7 @@ void VlcPlayer::handleFrame() {
     // frame at first, then on every tenth until it is known.
     if (!frames_->sampleAspectKnown() && (++aspectTries_ <= kAspectTries || aspectTries_ % 10 == 0))
         refreshSampleAspect();
+    Q_EMIT videoFrame();
     if (surface_) surface_->frameArrived();
 }
 
