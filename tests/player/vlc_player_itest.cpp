@@ -128,6 +128,18 @@ TEST_F(VlcPlayerTest, EveryMemberAnswersWithNothingLoaded) {
     EXPECT_FALSE(player.fullScreen());
 }
 
+// The engine starts on a thread of its own: a player may go before it is there, and the
+// engine's late word to the player must then reach nothing.
+TEST_F(VlcPlayerTest, APlayerGoneBeforeItsEngineStartedLeavesNothingBehind) {
+    for (int i = 0; i < 3; ++i) {
+        VlcPlayer early(kQuietEngine);
+        EXPECT_FALSE(early.playing());
+    }
+    settle(200);
+    startDisc();
+    EXPECT_TRUE(player.playing());
+}
+
 TEST_F(VlcPlayerTest, PlaysPausesSeeksAndStops) {
     startDisc();
     EXPECT_GE(player.position(), 0.0f);

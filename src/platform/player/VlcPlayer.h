@@ -16,6 +16,7 @@ namespace vidora {
 class FrameExchange;
 class FullScreenVideo;
 class VideoSurface;
+class VlcInstanceLoader;
 class VlcVideoOutput;
 
 // The player control on libvlc. All members run on the user-interface thread; the engine's
@@ -67,6 +68,9 @@ private:
         SnapshotSettings snapshot;
     };
 
+    // The engine's instance, with this object's player on it, made on first use; waits for
+    // the engine's start. Throws PlayerError when the engine cannot start.
+    libvlc_instance_t* engine();
     bool itemOpen() const;  // an item is opening, playing or paused, and has not failed
     Target* currentTarget();
     void start(const Target& target);
@@ -88,6 +92,7 @@ private:
     void handleEnd(unsigned generation);
     void handleFrame();
 
+    std::unique_ptr<VlcInstanceLoader> loader_;  // until the engine has started
     VlcInstance instance_;
     std::shared_ptr<FrameExchange> frames_;
     std::unique_ptr<VlcVideoOutput> videoOutput_;
