@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -135,7 +137,8 @@ TEST_F(VlcPlayerTest, APlayerGoneBeforeItsEngineStartedLeavesNothingBehind) {
         VlcPlayer early(kQuietEngine);
         EXPECT_FALSE(early.playing());
     }
-    settle(200);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     startDisc();
     EXPECT_TRUE(player.playing());
 }
