@@ -223,13 +223,16 @@ private:
     qint64 doneMs_ = -1;
 };
 
-// Counts what the program draws while it is measured: paints of the video area and renders
-// of the two skins.
+// Counts what the program draws while it is measured: paints of the video area, renders of
+// the two skins, and updates of the main window's screen contents (each one a flush to the
+// display).
 class DrawCounter : public QObject {
 public:
     DrawCounter(vidora::Program& program, QWidget* surface) {
         surface->installEventFilter(this);
         surface_ = surface;
+        mainWindow_ = &program.mainForm();
+        mainWindow_->installEventFilter(this);
         int index = 0;
         for (vidora::SkinMovie* skin : {program.mainForm().player, program.bar().gui}) {
             auto* movie = qobject_cast<vidora::QmlSkinMovie*>(skin);
@@ -239,23 +242,27 @@ public:
                     [this, slot] { ++renders_[slot]; });
         }
     }
-    void reset() { videoPaints_ = renders_[0] = renders_[1] = 0; }
+    void reset() { videoPaints_ = renders_[0] = renders_[1] = mainUpdates_ = 0; }
     QString text() const {
-        return QStringLiteral(" video_paints=%1 player_renders=%2 gui_renders=%3")
+        return QStringLiteral(" video_paints=%1 player_renders=%2 gui_renders=%3 main_updates=%4")
             .arg(videoPaints_)
             .arg(renders_[0])
-            .arg(renders_[1]);
+            .arg(renders_[1])
+            .arg(mainUpdates_);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == surface_ && event->type() == QEvent::Paint) ++videoPaints_;
+        if (watched == mainWindow_ && event->type() == QEvent::UpdateRequest) ++mainUpdates_;
         return false;
     }
 
 private:
     QObject* surface_;
+    QObject* mainWindow_;
     int videoPaints_ = 0;
+    int mainUpdates_ = 0;
     int renders_[2] = {0, 0};
 };
 

@@ -98,6 +98,11 @@ MainForm::MainForm(Program& program) : program_(program) {
     stage->widget()->setObjectName(QStringLiteral("stage"));
     stage->widget()->setGeometry(QRect(QPoint(0, 0), kStageSize));
     connect(stage, &PlayerControl::playbackFailed, this, &MainForm::onPlaybackFailed);
+    // The skins' changes go out with the video's frames, not between them.
+    connect(stage, &PlayerControl::videoFrame, this, [this] {
+        player->videoFrame();
+        if (program_.barLoaded()) program_.bar().gui->videoFrame();
+    });
     connect(stage, &PlayerControl::snapshotNotWritten, this,
             [this](const QString& folder, bool diskFull) {
                 snapshotFailure_ = SnapshotFailure{folder, diskFull};

@@ -118,6 +118,16 @@ private:
     };
     std::optional<SnapshotFailure> snapshotFailure_;
     bool screenSaverInhibited_ = false;
+    // What the progress timer last formatted, so that a tick that finds the same time and
+    // position builds no new text: the time changes once a second, the tick runs every 10 ms.
+    struct ProgressTexts {
+        int time = -1;
+        int length = -1;
+        QString timeText;
+        float position = -2.0f;
+        QString knobText;
+    };
+    ProgressTexts progressTexts_;
 };
 
 }  // namespace vidora

@@ -29,12 +29,24 @@ void MainForm::movieTimer_Timer() {
                 if (program_.barLoaded()) program_.bar().gui->setVariable(kTimeVariable, QString());
             }
             if (logoHide->isHidden()) logoHide->show();
-        } else if (stage->playing()) {
-            timeElapsed->setText(FormatTime(stage->time()) + QLatin1Char('/') +
-                                 FormatTime(stage->length()));
+        } else if (playing) {
+            const int time = stage->time();
+            const int length = stage->length();
+            ProgressTexts& texts = progressTexts_;
+            if (time != texts.time || length != texts.length) {
+                texts.time = time;
+                texts.length = length;
+                texts.timeText = FormatTime(time) + QLatin1Char('/') + FormatTime(length);
+            }
+            // Equal texts change nothing in the label or the skins.
+            timeElapsed->setText(texts.timeText);
             if (program_.barLoaded())
-                program_.bar().gui->setVariable(kTimeVariable, timeElapsed->text());
-            player->setVariable(kKnobVariable, knobPositionText(stage->position()));
+                program_.bar().gui->setVariable(kTimeVariable, texts.timeText);
+            if (position != texts.position) {
+                texts.position = position;
+                texts.knobText = knobPositionText(position);
+            }
+            player->setVariable(kKnobVariable, texts.knobText);
             if (!logoHide->isHidden()) logoHide->hide();
             if (!playButton->isEnabled()) SetTransportEnabled(true);
         }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -126,6 +128,19 @@ TEST_F(VlcPlayerTest, EveryMemberAnswersWithNothingLoaded) {
     EXPECT_EQ(player.volume(), 80);
     EXPECT_TRUE(player.muted());
     EXPECT_FALSE(player.fullScreen());
+}
+
+// The engine starts on a thread of its own: a player may go before it is there, and the
+// engine's late word to the player must then reach nothing.
+TEST_F(VlcPlayerTest, APlayerGoneBeforeItsEngineStartedLeavesNothingBehind) {
+    for (int i = 0; i < 3; ++i) {
+        VlcPlayer early(kQuietEngine);
+        EXPECT_FALSE(early.playing());
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    startDisc();
+    EXPECT_TRUE(player.playing());
 }
 
 TEST_F(VlcPlayerTest, PlaysPausesSeeksAndStops) {
@@ -276,8 +291,12 @@ TEST_F(VlcPlayerTest, FramesReachTheVideoAreaAtFourByThree) {
     QWidget* stage = player.widget();
     stage->resize(385, 283);
     stage->show();
+    int frames = 0;
+    QObject::connect(&player, &PlayerControl::videoFrame, stage, [&] { ++frames; });
     startDisc();
     chooseInMenu({"activate"});
+    // Each frame painted is announced first, for the skins to go out with it.
+    EXPECT_TRUE(waitUntil([&] { return frames >= 5; }, 20000));
     // The title's first frame reaches the video area: the grey bar at the left shows.
     QImage shown;
     EXPECT_TRUE(waitUntil(

@@ -166,6 +166,21 @@ TEST_F(QmlSkinMovieTest, RepaintsAtMostOncePerDisplayedFrame) {
         << written << " writes in " << elapsed << " ms";
 }
 
+// While a video plays, each of its frames takes the writes since the one before into the
+// scene; when the frames stop, the last writes still get there.
+TEST_F(QmlSkinMovieTest, VideoFramesPaceTheWritesAndTheLastOnesArriveWithout) {
+    showProbe();
+    movie_.videoFrame();
+    for (int frame = 1; frame <= 3; ++frame) {
+        movie_.setVariable(QStringLiteral("_root.filename"), QString::number(frame));
+        movie_.videoFrame();
+        // In the scene at once, without a pass of the event loop.
+        EXPECT_EQ(title(), QString::number(frame));
+    }
+    movie_.setVariable(QStringLiteral("_root.filename"), QStringLiteral("after the last frame"));
+    EXPECT_TRUE(waitUntil([&] { return title() == QLatin1String("after the last frame"); }, 5000));
+}
+
 TEST_F(QmlSkinMovieTest, RaisesOneCommandPerCallWithTextArguments) {
     test::CommandLog commands(&movie_);
     movie_.setMovie(write(QStringLiteral("gui.tmp"), R"(import QtQuick

@@ -55,6 +55,9 @@ Q_SIGNALS:
     // The snapshot key was pressed but no file could be written into `folder` (missing,
     // not writable, or full when `diskFull`). Emitted from within the key press.
     void snapshotNotWritten(const QString& folder, bool diskFull);
+    // A new frame of the video is about to be painted, on the UI thread, at most once per
+    // frame: what else changes on screen goes out with it.
+    void videoFrame();
 };
 
 }  // namespace vidora

@@ -6,6 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vidora {
 
 void paintBlack(QWidget* widget) {
@@ -39,6 +42,28 @@ void VideoSurface::frameArrived() {
         update();
 }
 
+void scaleInto(QImage& picture, const QImage& frame) {
+    // Bilinear scaling by the painter, as the picture was always drawn; the frame is opaque,
+    // so every pixel of the picture is written. The raster engine hands a fill of more than
+    // about 64 rows to its thread pool: for a picture of a few hundred rows, waking the pool
+    // and waiting for it costs more than it saves, so the picture is drawn in bands of fewer
+    // rows, each with the whole picture's mapping and a few source rows around it so that
+    // every band samples what the whole would.
+    constexpr int kBandRows = 31;
+    const double rowScale = double(frame.height()) / picture.height();
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int top = 0; top < picture.height(); top += kBandRows) {
+        const int bottom = std::min(picture.height(), top + kBandRows);
+        painter.setClipRect(0, top, picture.width(), bottom - top);
+        const double first = std::max(0.0, std::floor(top * rowScale) - 2);
+        const double last = std::min(double(frame.height()), std::ceil(bottom * rowScale) + 2);
+        painter.drawImage(QRectF(0, first / rowScale, picture.width(), (last - first) / rowScale),
+                          frame, QRectF(0, first, frame.width(), last - first));
+    }
+}
+
 void VideoSurface::refreshPicture() {
     const quint64 newest = frames_->frameNumber();
     if (newest == pictureFrame_ && size() == pictureArea_) return;
@@ -49,12 +74,7 @@ void VideoSurface::refreshPicture() {
         if (target_.isEmpty()) return;
         if (picture_.size() != target_.size())
             picture_ = QImage(target_.size(), QImage::Format_RGB32);
-        // Bilinear scaling by the painter, as the picture was always drawn; the frame is
-        // opaque, so every pixel of the picture is written.
-        QPainter painter(&picture_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(picture_.rect(), frame);
+        scaleInto(picture_, frame);
     });
     if (!framed || target_.isEmpty()) {
         picture_ = QImage();

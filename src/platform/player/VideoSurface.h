@@ -13,6 +13,9 @@ class FrameExchange;
 // Gives a widget a black background of its own (the video area and its full-screen window).
 void paintBlack(QWidget* widget);
 
+// Scales `frame` smoothly (bilinear) to fill `picture`, on the calling thread.
+void scaleInto(QImage& picture, const QImage& frame);
+
 // Paints the newest decoded frame, kept at its decoded size, scaled to the widget at the
 // frame's display aspect ratio and letterboxed in black; black while there is no frame.
 //

@@ -8,6 +8,7 @@
 #include "platform/player/TargetLocator.h"
 #include "platform/player/VideoGeometry.h"
 #include "platform/player/VideoSurface.h"
+#include "platform/player/VlcInstanceLoader.h"
 #include "platform/player/VlcVideoOutput.h"
 
 #include <QVBoxLayout>
@@ -45,20 +46,16 @@ VlcPlayer::VlcPlayer(const QStringList& engineArguments, QObject* parent) : Play
     std::vector<QByteArray> arguments;
     for (const char* argument : kProgramArguments) arguments.emplace_back(argument);
     for (const QString& argument : engineArguments) arguments.push_back(argument.toUtf8());
-    std::vector<const char*> argv;
-    for (const QByteArray& argument : arguments) argv.push_back(argument.constData());
-    instance_ =
-        takeVlcHandle<VlcInstance>(libvlc_new(int(argv.size()), argv.data()), "its instance");
+    // The engine starts while the program loads its skins. Once it is there, its player is
+    // made on this thread; an engine that cannot start is a broken installation, reported from
+    // there as before.
+    loader_ = std::make_unique<VlcInstanceLoader>(std::move(arguments),
+                                                  [this] { postToUi([this] { engine(); }); });
 
     frames_ = std::make_shared<FrameExchange>();
     videoOutput_ = std::make_unique<VlcVideoOutput>(
         frames_,
         VlcVideoOutput::Notifications{[this] { onVideoFormat(); }, [this] { onVideoFrame(); }});
-    player_ =
-        takeVlcHandle<VlcMediaPlayer>(libvlc_media_player_new(instance_.get()), "its media player");
-    videoOutput_->attachTo(player_.get());
-    attachEvents();
-    libvlc_audio_set_volume(player_.get(), volume_);
 
     // The video area belongs to the window that adopts it; until then, to this object.
     stage_ = new QWidget;
@@ -72,10 +69,14 @@ VlcPlayer::VlcPlayer(const QStringList& engineArguments, QObject* parent) : Play
 }
 
 VlcPlayer::~VlcPlayer() {
-    // Stopping joins the engine's threads; after that no callback runs into this object.
-    libvlc_media_player_stop(player_.get());
-    detachEvents();
-    player_.reset();
+    // Its thread posts to this object: it must be gone first.
+    loader_.reset();
+    if (player_) {
+        // Stopping joins the engine's threads; after that no callback runs into this object.
+        libvlc_media_player_stop(player_.get());
+        detachEvents();
+        player_.reset();
+    }
     if (stage_ && stage_->parent() == nullptr) delete stage_.data();
 }
 
@@ -117,7 +118,7 @@ int VlcPlayer::volume() const {
 
 void VlcPlayer::setVolume(int volume) {
     volume_ = std::clamp(volume, 0, kMaxVolume);
-    libvlc_audio_set_volume(player_.get(), volume_);
+    if (player_) libvlc_audio_set_volume(player_.get(), volume_);
 }
 
 int VlcPlayer::playlistCount() const {
@@ -176,7 +177,7 @@ void VlcPlayer::shuttle(int seconds) {
 
 void VlcPlayer::toggleMute() {
     muted_ = !muted_;
-    libvlc_audio_set_mute(player_.get(), muted_ ? 1 : 0);
+    if (player_) libvlc_audio_set_mute(player_.get(), muted_ ? 1 : 0);
 }
 
 void VlcPlayer::setVariable(const QString& name, int value) {
@@ -197,9 +198,10 @@ void VlcPlayer::addTarget(const QString& uri, const QStringList& options, int mo
     target.uri = uri;
     target.snapshot = resolved.snapshot;
     const QByteArray locator = uri.toUtf8();
+    libvlc_instance_t* instance = engine();
     target.media = takeVlcHandle<VlcMedia>(
-        uri.contains(u"://") ? libvlc_media_new_location(instance_.get(), locator.constData())
-                             : libvlc_media_new_path(instance_.get(), locator.constData()),
+        uri.contains(u"://") ? libvlc_media_new_location(instance, locator.constData())
+                             : libvlc_media_new_path(instance, locator.constData()),
         "a media item");
     for (const QString& option : resolved.engineOptions) {
         libvlc_media_add_option(target.media.get(), option.toUtf8().constData());
@@ -231,11 +233,11 @@ bool VlcPlayer::fullScreen() const {
 }
 
 int VlcPlayer::engineVolume() const {
-    return libvlc_audio_get_volume(player_.get());
+    return player_ ? libvlc_audio_get_volume(player_.get()) : volume_;
 }
 
 bool VlcPlayer::itemOpen() const {
-    if (failed_) return false;
+    if (!player_ || failed_) return false;
     switch (libvlc_media_player_get_state(player_.get())) {
         case libvlc_Opening:
         case libvlc_Buffering:
@@ -269,6 +271,7 @@ VlcPlayer::Target* VlcPlayer::currentTarget() {
 }
 
 void VlcPlayer::start(const Target& target) {
+    engine();
     // Stopping joins the previous item's threads: none of its events can arrive after this.
     stopEngine();
     ++generation_;
@@ -300,8 +303,20 @@ void VlcPlayer::failStart(const QString& reason) {
 
 void VlcPlayer::stopEngine() {
     engineStarted_ = false;
-    libvlc_media_player_stop(player_.get());
+    if (player_) libvlc_media_player_stop(player_.get());
     pauseRequested_ = false;
+}
+
+libvlc_instance_t* VlcPlayer::engine() {
+    if (!player_) {
+        if (!instance_) instance_ = loader_->take();
+        player_ = takeVlcHandle<VlcMediaPlayer>(libvlc_media_player_new(instance_.get()),
+                                                "its media player");
+        videoOutput_->attachTo(player_.get());
+        attachEvents();
+        applyAudio();
+    }
+    return instance_.get();
 }
 
 void VlcPlayer::applyAudio() {
@@ -454,6 +469,7 @@ void VlcPlayer::handleFrame() {
     // frame at first, then on every tenth until it is known.
     if (!frames_->sampleAspectKnown() && (++aspectTries_ <= kAspectTries || aspectTries_ % 10 == 0))
         refreshSampleAspect();
+    Q_EMIT videoFrame();
     if (surface_) surface_->frameArrived();
 }
 

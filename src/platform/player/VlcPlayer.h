@@ -16,6 +16,7 @@ namespace vidora {
 class FrameExchange;
 class FullScreenVideo;
 class VideoSurface;
+class VlcInstanceLoader;
 class VlcVideoOutput;
 
 // The player control on libvlc. All members run on the user-interface thread; the engine's
@@ -69,6 +70,9 @@ private:
         SnapshotSettings snapshot;
     };
 
+    // The engine's instance, with this object's player on it, made on first use; waits for
+    // the engine's start. Throws PlayerError when the engine cannot start.
+    libvlc_instance_t* engine();
     bool itemOpen() const;    // an item is opening, playing or paused, and has not failed
     bool inDiscMenu() const;  // the current title is a disc menu (its buttons take the keys)
     Target* currentTarget();
@@ -92,6 +96,7 @@ private:
     void handleEnd(unsigned generation);
     void handleFrame();
 
+    std::unique_ptr<VlcInstanceLoader> loader_;  // until the engine has started
     VlcInstance instance_;
     std::shared_ptr<FrameExchange> frames_;
     std::unique_ptr<VlcVideoOutput> videoOutput_;

@@ -118,6 +118,10 @@ QString QmlSkinMovie::getVariable(const QString& name) const {
     return variables_->value(name);
 }
 
+void QmlSkinMovie::videoFrame() {
+    variables_->videoFrame();
+}
+
 void QmlSkinMovie::reload() {
     if (path_.isEmpty()) return;
     try {

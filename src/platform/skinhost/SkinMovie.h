@@ -27,6 +27,11 @@ public:
     // name gives the text last written under it, or an empty text.
     virtual QString getVariable(const QString& name) const = 0;
 
+    // A new video frame is about to be shown: the variables written since the last one go into
+    // the movie now, so that the movie's update goes out with the picture's. Hosts that show
+    // every write at once need not do anything.
+    virtual void videoFrame() {}
+
 Q_SIGNALS:
     // One event per command the movie raises, on the UI thread.
     void fsCommand(const QString& command, const QString& args);

@@ -5,6 +5,13 @@
 
 namespace vidora {
 
+namespace {
+// While video frames come at most this far apart, they pace the flushes; the timer only
+// catches the writes after the last frame. Longer than a frame of any video (24 to 60 a second),
+// short enough that a change made just as playback pauses still shows at once to the eye.
+constexpr qint64 kVideoPaceMs = 100;
+}  // namespace
+
 SkinVariables::SkinVariables(std::function<int()> frameIntervalMs, QObject* parent)
     : QObject(parent), frameIntervalMs_(std::move(frameIntervalMs)) {
     frameTimer_.setSingleShot(true);
@@ -16,6 +23,11 @@ bool SkinVariables::set(const QString& name, const QString& value) {
     if (this->value(name) == value) return false;
     pending_.insert(name, value);
     if (!frameTimer_.isActive()) {
+        if (sinceVideoFrame_.isValid() && sinceVideoFrame_.elapsed() < kVideoPaceMs) {
+            // The next video frame takes it; the timer is the net should no frame come.
+            frameTimer_.start(static_cast<int>(kVideoPaceMs));
+            return true;
+        }
         // The first write after a quiet spell goes out on the next pass of the event loop; the
         // ones that follow wait for the rest of the frame.
         const qint64 interval = frameIntervalMs_();
@@ -39,6 +51,11 @@ void SkinVariables::flush() {
         if (map_.value(it.key()).toString() != it.value()) map_.insert(it.key(), it.value());
     }
     sinceFlush_.restart();
+}
+
+void SkinVariables::videoFrame() {
+    sinceVideoFrame_.restart();
+    if (!pending_.isEmpty()) flush();
 }
 
 }  // namespace vidora

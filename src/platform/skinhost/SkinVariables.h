@@ -15,6 +15,11 @@ namespace vidora {
 // name. Writes are held back and reach the map together, at most once per displayed frame, so
 // that the scene re-renders at most once a frame however often the program writes; a write of
 // the value already there reaches it not at all.
+//
+// While a video plays, its frames set the pace: videoFrame() puts the held-back values into
+// the map together with each new picture, so that the skin changes once per video frame (25 a
+// second on a PAL disc, not once per display refresh) and its update goes out with the
+// video's. Should the frames stop (pause, end), a timer puts the last writes through.
 class SkinVariables final : public QObject {
     Q_OBJECT
 public:
@@ -30,12 +35,15 @@ public:
 
     // Puts every held-back value into the map now.
     void flush();
+    // A new video frame is about to be shown: flushes, and lets the frames pace the flushes.
+    void videoFrame();
 
 private:
     QQmlPropertyMap map_;
     QHash<QString, QString> pending_;
     QTimer frameTimer_;
     QElapsedTimer sinceFlush_;
+    QElapsedTimer sinceVideoFrame_;  // invalid until the first video frame
     std::function<int()> frameIntervalMs_;
 };
 
