@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/FormControls.h"
+#include "app/KeyboardRouter.h"
 
 #include "app/Program.h"
 #include "app/StartupFiles.h"
@@ -23,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstdio>
@@ -116,6 +118,16 @@ MainForm::MainForm(Program& program) : program_(program) {
     logoHide->setPalette(black);
     logoHide->setGeometry(QRect(QPoint(0, 0), kStageSize));
     logoHide->raise();
+    // A quiet hint on the cover while nothing plays; the text follows the language.
+    idleHint = new QLabel(logoHide);
+    idleHint->setObjectName(QStringLiteral("idleHint"));
+    idleHint->setTextFormat(Qt::PlainText);
+    idleHint->setAlignment(Qt::AlignCenter);
+    idleHint->setWordWrap(true);
+    idleHint->setStyleSheet(QStringLiteral("color: #6d7889; font-size: 13px;"));
+    idleHint->setGeometry(QRect(QPoint(0, 0), kStageSize).adjusted(24, 0, -24, 0));
+
+    keyboard_ = std::make_unique<KeyboardRouter>(*this, nullptr);
 
     // The progress timer runs from the creation of the main window until it closes.
     movieTimer = new QTimer(this);
@@ -176,6 +188,7 @@ bool MainForm::Form_Load(const QString& commandLine) {
     player->widget()->resize(width, height);
     // 13. Centred, its bottom edge on the control bar's top edge (the bar loads on first use).
     dvdBarForm& bar = program_.bar();
+    keyboard_->setBar(&bar);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + (screen.width() - width) / 2, bar.y() - height);
     // 14-15.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -11,12 +12,16 @@
 #include <memory>
 #include <optional>
 
+class QTranslator;
+
 namespace vidora {
 
 class Program;
 class PlayerControl;
 class SkinMovie;
 struct AppSettings;
+class KeyboardRouter;
+enum class KeyCommand;
 
 // The video window: the skin movie `player` framing the video area `stage`, with the black
 // cover `logoHide` above the video while nothing plays. The transport controls under the skin
@@ -60,6 +65,25 @@ public:
     void FullScreen();
     // Shows the options dialog modally, then refreshes the translated texts.
     void optionsMenuCommand_Click();
+    // One frame forward; pauses a playing disc.
+    void FrameStep();
+
+    // The keyboard, the wheel and double clicks of both windows and the full-screen video:
+    // each runs the procedure the matching skin button runs.
+    void KeyDown(KeyCommand command);
+    // The wheel over the video: `notches` steps of the volume, up when positive.
+    void VideoWheel(int notches);
+
+    // Audio tracks, subtitles and chapters of the running title.
+    void AudioTrack_Click(int id);
+    void SubtitleTrack_Click(int id);
+    void Chapter_Click(int index);
+    void NextAudioTrack();
+    void NextSubtitleTrack();
+    void StepChapter(int delta);
+    // The pop-up menu of audio tracks, subtitles and chapters at `at` (global coordinates).
+    void ShowTracksMenu(const QPoint& at);
+    void FillTracksMenu(QMenu* menu);
 
     // Progress, time display and seeking.
     void movieTimer_Timer();
@@ -71,6 +95,13 @@ public:
     // Keeps the screen saver away (true) while a disc plays with the setting on, or lets it
     // back (false). Only a change reaches the desktop.
     void InhibitScreenSaver(bool inhibit);
+
+    // Feedback in the skins: the time text in both the label and the control bar, the knob,
+    // the mute state, the transport state and the tooltips.
+    void setTimeText(const QString& text);
+    void resetKnob();
+    void writeSkinState();
+    void writeTooltips();
 
     // Commands of the main skin.
     void player_FSCommand(const QString& command, const QString& args);
@@ -91,6 +122,7 @@ public:
     QProgressBar* movieProgress;
     QLabel* timeElapsed;
     QTimer* movieTimer;
+    QLabel* idleHint;  // on the black cover
 
     // Free bytes available on the snapshot folder's drive at the last query that worked.
     std::uint64_t freeBytesAvailable = 0;
@@ -106,6 +138,12 @@ private:
     void recoverSettings(const QString& commandLine);
     void onPlaybackFailed();
     void reportSnapshotNotWritten(const QString& folder, bool diskFull);
+    // After a seek or a frame step while paused, the next ticks show the position on screen.
+    void refreshWhilePaused();
+    void writeTimeAndKnob(float position);
+    // The notice of a snapshot that delivered nothing into `folder`.
+    QString snapshotFailure(const QString& folder) const;
+    void applyQtLanguage();
 
     Program& program_;
     std::unique_ptr<PlayerControl> stageOwner_;
@@ -128,6 +166,10 @@ private:
         QString knobText;
     };
     ProgressTexts progressTexts_;
+    int pausedRefreshTicks_ = 0;
+    int writtenLength_ = -1;
+    std::unique_ptr<KeyboardRouter> keyboard_;
+    std::unique_ptr<QTranslator> qtTranslator_;
 };
 
 }  // namespace vidora

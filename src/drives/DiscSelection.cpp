@@ -2,6 +2,7 @@
 // disc from a drive root path.
 #include "app/MainForm.h"
 #include "app/Program.h"
+#include "drives/DiscChooser.h"
 #include "drives/DiscImages.h"
 #include "drives/DriveEnumerator.h"
 #include "drives/DrivesLog.h"
@@ -11,8 +12,6 @@
 #include "platform/skinhost/SkinMovie.h"
 #include "settings/OptionsDialog.h"
 #include "skin/DvdBarForm.h"
-
-#include <QFileDialog>
 
 #include <exception>
 
@@ -58,15 +57,16 @@ void OptionsDialog::dvdsList_Click(int index) {
         main.stage->playlistClear();
         main.logoHide->show();
         waits.sleep(kWaitMs);
-        main.timeElapsed->setText(
-            program_.caption(QStringLiteral("020"), QStringLiteral("LOADING...")));
+        main.setTimeText(program_.caption(keys::kLoading));
         main.stage->addTarget(discLocator(program_.drives.currentDrive), program_.playerOptions,
                               kPlaylistReplace, 0);
+        main.writeSkinState();
         waits.sleep(kWaitMs);
         main.playButton_Click();
     } catch (const std::exception& error) {
         qCInfo(lcDrives) << "The disc did not start:" << error.what();
-        main.timeElapsed->setText(QString());
+        main.setTimeText(QString());
+        main.writeSkinState();
         program_.platform().messages->show(
             program_.caption(QStringLiteral("07"), QStringLiteral("Please insert a valid DVD.")),
             QStringLiteral("Vidora"), MessageIcon::Error, MessageButtons::Ok);
@@ -74,22 +74,12 @@ void OptionsDialog::dvdsList_Click(int index) {
 }
 
 void OptionsDialog::openImageCommand_Click() {
-    // A disc image file, or a DVD-Video folder (one holding VIDEO_TS, or VIDEO_TS itself).
-    QFileDialog dialog(
-        nullptr, openImageCommand->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("DVD images and folders (*.iso *.img *.udf VIDEO_TS)"),
-                           QStringLiteral("All files (*)")});
-    dialog.setOption(QFileDialog::DontResolveSymlinks);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    QString chosen = dialog.selectedFiles().first();
-    if (classifyDiscPath(chosen) == DiscPathKind::None) {
-        // A file inside VIDEO_TS names its disc folder.
-        const QFileInfo info(chosen);
-        if (info.isFile() && classifyDiscPath(info.absolutePath()) == DiscPathKind::DvdFolder)
-            chosen = info.absolutePath();
-    }
-    program_.mainForm().PlayDVD(chosen);
+    DiscChooser dialog({program_.caption(keys::kOpenDiscTitle), program_.caption(keys::kDiscsFilter),
+                        program_.caption(keys::kImagesFilter),
+                        program_.caption(keys::kFoldersFilter),
+                        program_.caption(keys::kAllFilesFilter)});
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return;
+    program_.mainForm().PlayDVD(dialog.chosen());
 }
 
 void MainForm::PlayDVD(const QString& driveRoot) {
@@ -109,8 +99,9 @@ void MainForm::PlayDVD(const QString& driveRoot) {
 void MainForm::onPlaybackFailed() {
     // The engine gave up on a disc after its start had returned: leave the loading state and
     // say so once, as a failed start does.
+    resetKnob();
     if (!isLoading()) return;
-    timeElapsed->setText(QString());
+    setTimeText(QString());
     program_.platform().messages->show(
         program_.caption(QStringLiteral("07"), QStringLiteral("Please insert a valid DVD.")),
         QStringLiteral("Vidora"), MessageIcon::Error, MessageButtons::Ok);

@@ -77,6 +77,56 @@ inline constexpr Caption kUsagePurpose{
 inline constexpr Caption kUsageIdle{"203", "Without an argument, Vidora starts idle."};
 inline constexpr Caption kUsageHelpOption{"204", "show this help and exit"};
 inline constexpr Caption kUsageVersionOption{"205", "show the version and exit"};
+// Feedback over the video and on the black cover
+inline constexpr Caption kSnapshotSaved{"300", "Saved %1"};
+inline constexpr Caption kSnapshotCopied{"301", "Copied to the clipboard"};
+inline constexpr Caption kSnapshotWallpaper{"302", "Set as wallpaper"};
+inline constexpr Caption kSnapshotNotWritable{"303", "Snapshot failed: %1 is not writable"};
+inline constexpr Caption kSnapshotNoPicture{"304", "Snapshot failed: there is no picture"};
+inline constexpr Caption kFullScreenHint{"305", "Press Esc or double-click to leave full screen"};
+inline constexpr Caption kIdleHint{"306", "Open a disc with the disc button"};
+
+// Audio, subtitles and chapters
+inline constexpr Caption kAudioMenu{"310", "Audio"};
+inline constexpr Caption kSubtitlesMenu{"311", "Subtitles"};
+inline constexpr Caption kChaptersMenu{"312", "Chapters"};
+inline constexpr Caption kSubtitlesOff{"313", "Off"};
+inline constexpr Caption kTrackNumber{"314", "Track %1"};
+inline constexpr Caption kChapterNumber{"315", "Chapter %1"};
+inline constexpr Caption kAudioNotice{"316", "Audio: %1"};
+inline constexpr Caption kSubtitlesNotice{"317", "Subtitles: %1"};
+inline constexpr Caption kNoChoices{"318", "(none)"};
+
+// Opening a disc image or a DVD folder
+inline constexpr Caption kOpenDiscTitle{"320", "Open a disc image or a DVD folder"};
+inline constexpr Caption kDiscsFilter{"321", "Disc images and DVD folders"};
+inline constexpr Caption kImagesFilter{"322", "Disc images"};
+inline constexpr Caption kFoldersFilter{"323", "DVD folders"};
+inline constexpr Caption kAllFilesFilter{"324", "All files"};
+
+// Tooltips of the control bar's buttons, by the command each raises
+inline constexpr Caption kTipAbout{"330", "Help and about"};
+inline constexpr Caption kTipOptions{"331", "Options"};
+inline constexpr Caption kTipMinimize{"332", "Minimize"};
+inline constexpr Caption kTipExit{"333", "Exit"};
+inline constexpr Caption kTipRewind{"334", "Rewind 5 seconds"};
+inline constexpr Caption kTipStop{"335", "Stop"};
+inline constexpr Caption kTipPlay{"336", "Play"};
+inline constexpr Caption kTipPause{"337", "Pause"};
+inline constexpr Caption kTipForward{"338", "Forward 5 seconds"};
+inline constexpr Caption kTipNavUp{"339", "Menu up"};
+inline constexpr Caption kTipNavDown{"340", "Menu down"};
+inline constexpr Caption kTipNavLeft{"341", "Menu left"};
+inline constexpr Caption kTipNavRight{"342", "Menu right"};
+inline constexpr Caption kTipEnter{"343", "Select menu item"};
+inline constexpr Caption kTipDrives{"344", "Choose a disc drive"};
+inline constexpr Caption kTipTray{"345", "Open or close the tray"};
+inline constexpr Caption kTipSnapshot{"346", "Snapshot"};
+inline constexpr Caption kTipFullScreen{"347", "Full screen"};
+inline constexpr Caption kTipVolumeDown{"348", "Volume down"};
+inline constexpr Caption kTipMute{"349", "Mute"};
+inline constexpr Caption kTipVolumeUp{"350", "Volume up"};
+inline constexpr Caption kTipTracks{"351", "Audio, subtitles and chapters"};
 
 // The whole table, in key order of the packs.
 inline constexpr Caption kAll[] = {
@@ -119,6 +169,49 @@ inline constexpr Caption kAll[] = {
     kUsageIdle,
     kUsageHelpOption,
     kUsageVersionOption,
+    kSnapshotSaved,
+    kSnapshotCopied,
+    kSnapshotWallpaper,
+    kSnapshotNotWritable,
+    kSnapshotNoPicture,
+    kFullScreenHint,
+    kIdleHint,
+    kAudioMenu,
+    kSubtitlesMenu,
+    kChaptersMenu,
+    kSubtitlesOff,
+    kTrackNumber,
+    kChapterNumber,
+    kAudioNotice,
+    kSubtitlesNotice,
+    kNoChoices,
+    kOpenDiscTitle,
+    kDiscsFilter,
+    kImagesFilter,
+    kFoldersFilter,
+    kAllFilesFilter,
+    kTipAbout,
+    kTipOptions,
+    kTipMinimize,
+    kTipExit,
+    kTipRewind,
+    kTipStop,
+    kTipPlay,
+    kTipPause,
+    kTipForward,
+    kTipNavUp,
+    kTipNavDown,
+    kTipNavLeft,
+    kTipNavRight,
+    kTipEnter,
+    kTipDrives,
+    kTipTray,
+    kTipSnapshot,
+    kTipFullScreen,
+    kTipVolumeDown,
+    kTipMute,
+    kTipVolumeUp,
+    kTipTracks,
 };
 
 }  // namespace keys

@@ -11,6 +11,10 @@ namespace vidora {
 namespace {
 const QString kTimeVariable = QStringLiteral("_level0.main.sound.timeElapsed1.text");
 const QString kKnobVariable = QStringLiteral("_root.KnobPosition");
+const QString kLengthVariable = QStringLiteral("_root.TotalSeconds");
+// Ticks after a seek or a frame step in which a paused player's position is shown: the engine
+// takes a moment to report where it went.
+constexpr int kPausedRefreshTicks = 100;
 }  // namespace
 
 void MainForm::movieTimer_Timer() {
@@ -25,30 +29,19 @@ void MainForm::movieTimer_Timer() {
             if (playButton->isEnabled()) {
                 SetTransportEnabled(false);
                 movieProgress->setValue(0);
-                timeElapsed->setText(QString());
-                if (program_.barLoaded()) program_.bar().gui->setVariable(kTimeVariable, QString());
+                setTimeText(QString());
+                resetKnob();
             }
+            pausedRefreshTicks_ = 0;
             if (logoHide->isHidden()) logoHide->show();
         } else if (playing) {
-            const int time = stage->time();
-            const int length = stage->length();
-            ProgressTexts& texts = progressTexts_;
-            if (time != texts.time || length != texts.length) {
-                texts.time = time;
-                texts.length = length;
-                texts.timeText = FormatTime(time) + QLatin1Char('/') + FormatTime(length);
-            }
-            // Equal texts change nothing in the label or the skins.
-            timeElapsed->setText(texts.timeText);
-            if (program_.barLoaded())
-                program_.bar().gui->setVariable(kTimeVariable, texts.timeText);
-            if (position != texts.position) {
-                texts.position = position;
-                texts.knobText = knobPositionText(position);
-            }
-            player->setVariable(kKnobVariable, texts.knobText);
+            writeTimeAndKnob(position);
             if (!logoHide->isHidden()) logoHide->hide();
             if (!playButton->isEnabled()) SetTransportEnabled(true);
+        } else if (pausedRefreshTicks_ > 0 && playButton->isEnabled()) {
+            // Paused after a seek or a frame step: show where the picture is now.
+            --pausedRefreshTicks_;
+            writeTimeAndKnob(position);
         }
         // Otherwise paused, or a disc still opening: nothing changes.
     } catch (...) {
@@ -59,12 +52,44 @@ void MainForm::movieTimer_Timer() {
     InhibitScreenSaver(discPlays && program_.appSettings.disableScreenSaver == 1);
 }
 
+void MainForm::writeTimeAndKnob(float position) {
+    const int time = stage->time();
+    const int length = stage->length();
+    ProgressTexts& texts = progressTexts_;
+    if (time != texts.time || length != texts.length) {
+        texts.time = time;
+        texts.length = length;
+        texts.timeText = FormatTime(time) + QLatin1Char('/') + FormatTime(length);
+    }
+    // Equal texts change nothing in the label or the skins.
+    setTimeText(texts.timeText);
+    if (position != texts.position) {
+        texts.position = position;
+        texts.knobText = knobPositionText(position);
+    }
+    player->setVariable(kKnobVariable, texts.knobText);
+    // The main skin's seek bubble turns a knob position into a time.
+    if (length != writtenLength_) {
+        writtenLength_ = length;
+        player->setVariable(kLengthVariable, QString::number(length));
+    }
+}
+
+void MainForm::refreshWhilePaused() {
+    pausedRefreshTicks_ = kPausedRefreshTicks;
+}
+
+void MainForm::resetKnob() {
+    player->setVariable(kKnobVariable, QString());
+}
+
 void MainForm::movieProgress_MouseDown(int button, int /*shift*/, int x, int /*y*/) {
     try {
         if (button != 1 || stage->playlistCount() <= 0) return;
         // The press offset as a fraction of the bar's width (both in pixels here).
         const float width = static_cast<float>(movieProgress->width());
         if (width > 0) stage->setPosition(static_cast<float>(x) / width);
+        refreshWhilePaused();
     } catch (...) {
     }
 }

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "platform/Waits.h"
 #include "platform/player/PlayerControl.h"
+#include "platform/skinhost/SkinMovie.h"
 #include "settings/OptionsDialog.h"
 #include "skin/DvdBarForm.h"
 
@@ -24,13 +25,13 @@ void MainForm::SetTransportEnabled(bool enabled) {
     pauseButton->setEnabled(enabled);
     rewindButton->setEnabled(enabled);
     ffButton->setEnabled(enabled);
+    writeSkinState();
 }
 
 void MainForm::playButton_Click() {
     if (stage->playlistCount() <= 0 || stage->playing()) return;
     // The buttons are disabled on the first start after idle: show the loading text.
-    if (!playButton->isEnabled())
-        timeElapsed->setText(program_.caption(QStringLiteral("020"), QStringLiteral("LOADING...")));
+    if (!playButton->isEnabled()) setTimeText(program_.caption(keys::kLoading));
     stage->play();
     program_.platform().waits->sleep(kWaitMs);
 }
@@ -43,7 +44,8 @@ void MainForm::stopButton_Click() {
     // A disc that is still opening is not stopped.
     if (isLoading()) return;
     movieProgress->setValue(0);
-    timeElapsed->setText(QString());
+    setTimeText(QString());
+    resetKnob();
     if (stage->position() >= 0) {
         stage->stop();
         program_.platform().waits->sleep(kWaitMs);
@@ -62,15 +64,18 @@ void shuttleKeepingPause(PlayerControl& stage, int seconds) {
 
 void MainForm::ffButton_Click() {
     shuttleKeepingPause(*stage, +5);
+    refreshWhilePaused();
 }
 
 void MainForm::rewindButton_Click() {
     shuttleKeepingPause(*stage, -5);
+    refreshWhilePaused();
 }
 
 void MainForm::muteStatus_Click() {
     stage->toggleMute();
     muteStatus->setText(muteStatus->text() == kSoundOn ? kMuted : kSoundOn);
+    writeSkinState();
 }
 
 void MainForm::volumeSlider_MouseMove(int button, int /*shift*/, int /*x*/, int /*y*/) {
@@ -85,6 +90,33 @@ void MainForm::volumeSlider_MouseMove(int button, int /*shift*/, int /*x*/, int 
 void MainForm::FullScreen() {
     stage->setVariable(QStringLiteral("key-fullscreen"), kFullScreenKey);
     stage->setVariable(QStringLiteral("key-pressed"), kFullScreenKey);
+    // The full-screen video covers the control bar: say how to get back.
+    if (stage->fullScreen()) stage->showNotice(program_.caption(keys::kFullScreenHint));
+}
+
+void MainForm::FrameStep() {
+    if (stage->position() < 0 || stage->playlistCount() <= 0) return;
+    stage->nextFrame();
+    refreshWhilePaused();
+}
+
+void MainForm::setTimeText(const QString& text) {
+    timeElapsed->setText(text);
+    if (program_.barLoaded())
+        program_.bar().gui->setVariable(QStringLiteral("_level0.main.sound.timeElapsed1.text"),
+                                        text);
+}
+
+void MainForm::writeSkinState() {
+    if (!program_.barLoaded()) return;
+    SkinMovie& gui = *program_.bar().gui;
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    gui.setVariable(QStringLiteral("_level0.main.sound.mute"), flag(muteStatus->text() == kMuted));
+    // Play does something once a disc is loaded; a snapshot needs a picture.
+    gui.setVariable(QStringLiteral("_level0.main.sound.playEnabled"),
+                    flag(stage->playlistCount() > 0));
+    gui.setVariable(QStringLiteral("_level0.main.sound.snapshotEnabled"),
+                    flag(playButton->isEnabled()));
 }
 
 void MainForm::optionsMenuCommand_Click() {

@@ -40,6 +40,8 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
     if (command == QLatin1String("ID_FS_Ready")) {
         gui->setVariable(kTimeVariable, QString());
         writeVolumeText();
+        main.writeSkinState();
+        main.writeTooltips();
     } else if (command == QLatin1String("ID_FS_drag")) {
         DragWindow(this);
     } else if (command == QLatin1String("ID_FS_exit")) {
@@ -78,6 +80,8 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
         main.optionsMenuCommand_Click();
     } else if (command == QLatin1String("snapshot")) {
         main.Snapshot();
+    } else if (command == QLatin1String("tracks")) {
+        main.ShowTracksMenu(QCursor::pos());
     } else if (command == QLatin1String("open")) {
         gui->setVariable(kDiscNameVariable, QStringLiteral("<No DVD drive is selected>"));
         main.stage->stop();

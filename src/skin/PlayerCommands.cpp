@@ -18,6 +18,7 @@ void MainForm::player_FSCommand(const QString& command, const QString& args) {
         const double fraction = leadingNumber(args) / 100.0;
         const bool fits = std::abs(fraction) <= double(std::numeric_limits<float>::max());
         stage->setPosition(fits ? static_cast<float>(fraction) : 0.0f);
+        refreshWhilePaused();
     }
 }
 

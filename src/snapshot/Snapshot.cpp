@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -44,8 +45,9 @@ void MainForm::Snapshot() {
         return;
     }
 
-    // From here on every failure ends the snapshot quietly.
-    // The one exception: a snapshot that could not be written says so.
+    // From here on a failure ends the snapshot with no message box, but a short notice over
+    // the video says where the picture went, or that it went nowhere. A snapshot that could not
+    // be written is the one exception: it says so in a message.
     try {
         snapshotFailure_.reset();
         stage->setVariable(QStringLiteral("key-snapshot"), kSnapshotKey);
@@ -55,26 +57,46 @@ void MainForm::Snapshot() {
             reportSnapshotNotWritten(failure->folder, failure->diskFull);
             return;
         }
-        if (settings.snapshotTarget <= 0) return;
+        if (settings.snapshotTarget <= 0) {
+            const QString written = stage->lastSnapshot();
+            stage->showNotice(written.isEmpty() ? snapshotFailure(settings.snapshotPath)
+                                                : program_.caption(keys::kSnapshotSaved)
+                                                      .arg(QFileInfo(written).fileName()));
+            return;
+        }
+        if (settings.snapshotTarget > 2) return;
 
         const QString folder = stagingFolder;
         const QString name = newestStagedSnapshot(folder);
-        if (name.isEmpty()) return;
+        if (name.isEmpty()) {
+            stage->showNotice(snapshotFailure(folder));
+            return;
+        }
         const QString file = folder + QLatin1Char('/') + name;
 
         if (settings.snapshotTarget == 1) {
             QClipboard* clipboard = QGuiApplication::clipboard();
             clipboard->clear();
             const QImage picture(file);
-            if (picture.isNull()) return;
+            if (picture.isNull()) {
+                stage->showNotice(program_.caption(keys::kSnapshotNoPicture));
+                return;
+            }
             clipboard->setImage(picture);
             QFile::remove(file);
-        } else if (settings.snapshotTarget == 2) {
+            stage->showNotice(program_.caption(keys::kSnapshotCopied));
+        } else {
             const QImage picture(file);
-            if (picture.isNull()) return;
+            if (picture.isNull()) {
+                stage->showNotice(program_.caption(keys::kSnapshotNoPicture));
+                return;
+            }
             const QString bitmap = folder + QStringLiteral("/Vidora-Wallpaper.bmp");
             try {
-                if (!saveBitmap(picture, bitmap)) return;
+                if (!saveBitmap(picture, bitmap)) {
+                    stage->showNotice(snapshotFailure(folder));
+                    return;
+                }
             } catch (const FileWriteError& error) {
                 qCWarning(lcSnapshot) << "wallpaper bitmap not written:" << error.what();
                 reportSnapshotNotWritten(folder, error.diskFull());
@@ -82,6 +104,7 @@ void MainForm::Snapshot() {
             }
             platform.wallpaper->setDesktopWallpaper(bitmap, settings.wallpaperType);
             QFile::remove(file);
+            stage->showNotice(program_.caption(keys::kSnapshotWallpaper));
         }
     } catch (...) {
     }
@@ -98,6 +121,13 @@ void MainForm::reportSnapshotNotWritten(const QString& folder, bool diskFull) {
     program_.platform().messages->show(
         text, program_.caption(QStringLiteral("010"), QStringLiteral("Error")), MessageIcon::Error,
         MessageButtons::Ok);
+}
+
+QString MainForm::snapshotFailure(const QString& folder) const {
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isWritable())
+        return program_.caption(keys::kSnapshotNotWritable).arg(QDir::toNativeSeparators(folder));
+    return program_.caption(keys::kSnapshotNoPicture);
 }
 
 }  // namespace vidora

@@ -79,8 +79,8 @@ void FakePlayer::setVariable(const QString& name, int value) {
         return;
     }
     const std::optional<HotkeyAction> action = hotkeys_.actionFor(value);
-    if (action == HotkeyAction::Snapshot && onSnapshot) onSnapshot();
-    if (action == HotkeyAction::FullScreen) fullScreen = !fullScreen;
+    if (action == HotkeyAction::Snapshot) snapshotFile = onSnapshot ? onSnapshot() : QString();
+    if (action == HotkeyAction::FullScreen) isFullScreen = !isFullScreen;
 }
 
 void FakePlayer::addTarget(const QString& uri, const QStringList& options, int mode, int position) {
@@ -104,6 +104,37 @@ void FakePlayer::playlistClear() {
     count = 0;
     isPlaying = false;
     pos = -1.0f;
+}
+
+void FakePlayer::nextFrame() {
+    calls << QStringLiteral("nextFrame");
+    if (pos >= 0) isPlaying = false;
+}
+
+namespace {
+bool listed(const QList<PlayerChoice>& choices, int id) {
+    return std::any_of(choices.cbegin(), choices.cend(),
+                       [id](const PlayerChoice& choice) { return choice.id == id; });
+}
+}  // namespace
+
+void FakePlayer::setAudioTrack(int id) {
+    calls << QStringLiteral("setAudioTrack(%1)").arg(id);
+    if (listed(audio, id)) audioId = id;
+}
+
+void FakePlayer::setSubtitleTrack(int id) {
+    calls << QStringLiteral("setSubtitleTrack(%1)").arg(id);
+    if (listed(subtitles, id)) subtitleId = id;
+}
+
+void FakePlayer::setChapter(int index) {
+    calls << QStringLiteral("setChapter(%1)").arg(index);
+    if (listed(chapterList, index)) chapterIndex = index;
+}
+
+void FakePlayer::showNotice(const QString& text) {
+    notices << text;
 }
 
 void FakePlayer::failPlayback() {

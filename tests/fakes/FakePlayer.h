@@ -38,6 +38,19 @@ public:
     void setVariable(const QString& name, int value) override;
     void addTarget(const QString& uri, const QStringList& options, int mode, int position) override;
     void playlistClear() override;
+    void nextFrame() override;
+    QList<PlayerChoice> audioTracks() const override { return audio; }
+    int audioTrack() const override { return audioId; }
+    void setAudioTrack(int id) override;
+    QList<PlayerChoice> subtitleTracks() const override { return subtitles; }
+    int subtitleTrack() const override { return subtitleId; }
+    void setSubtitleTrack(int id) override;
+    QList<PlayerChoice> chapters() const override { return chapterList; }
+    int chapter() const override { return chapterIndex; }
+    void setChapter(int index) override;
+    bool fullScreen() const override { return isFullScreen; }
+    void showNotice(const QString& text) override;
+    QString lastSnapshot() const override { return snapshotFile; }
 
     // Emits playbackFailed, as the engine does when it gives up on an item.
     void failPlayback();
@@ -50,14 +63,24 @@ public:
     int vol = 50;
     int count = 0;
     bool muted = false;
-    bool fullScreen = false;
+    bool isFullScreen = false;
+    QList<PlayerChoice> audio;
+    int audioId = -1;
+    QList<PlayerChoice> subtitles;
+    int subtitleId = -1;
+    QList<PlayerChoice> chapterList;
+    int chapterIndex = -1;
+    QStringList notices;   // every text shown over the video, in order
+    QString snapshotFile;  // what lastSnapshot() answers; the snapshot key press sets it from
+                           // onSnapshot's answer
     QString lastTarget;
     QStringList lastOptions;
 
     QStringList calls;           // every call, in order
     bool failAddTarget = false;  // addTarget throws PlayerError
     bool failPlay = false;       // play fails the start: reads idle, playbackFailed follows queued
-    std::function<void()> onSnapshot;  // runs for a bound "key-snapshot" key press
+    // Runs for a bound "key-snapshot" key press and answers the file it "wrote" (empty: none).
+    std::function<QString()> onSnapshot;
 
 private:
     HotkeyTable hotkeys_;

@@ -75,6 +75,8 @@ TEST(LanguagePacks, EveryPackTranslatesEveryKeyAlike) {
             EXPECT_LE(value.size(), 499);
             // One accelerator where the English text has one, none otherwise.
             EXPECT_EQ(value.count('&'), source.count('&'));
+            // The place the program fills in stays.
+            EXPECT_EQ(value.count(QLatin1String("%1")), source.count(QLatin1String("%1")));
             EXPECT_EQ(value.startsWith('<') && value.endsWith('>'),
                       source.startsWith('<') && source.endsWith('>'));
             // The program's own lookup reads the same text back.

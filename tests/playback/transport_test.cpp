@@ -247,10 +247,10 @@ TEST_F(Transport, FullScreenPressesTheBoundKey) {
     h.main().FullScreen();
     EXPECT_EQ(h.player->calls, (QStringList{QStringLiteral("setVariable(key-fullscreen,102)"),
                                             QStringLiteral("setVariable(key-pressed,102)")}));
-    EXPECT_TRUE(h.player->fullScreen);
+    EXPECT_TRUE(h.player->isFullScreen);
     // The Edit menu's entry runs the same command: back to the window.
     h.options().fullScreenMenu->trigger();
-    EXPECT_FALSE(h.player->fullScreen);
+    EXPECT_FALSE(h.player->isFullScreen);
     EXPECT_EQ(h.player->calls.size(), 4);
 }
 

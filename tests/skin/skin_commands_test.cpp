@@ -45,7 +45,7 @@ QStringList observe(ProgramHarness& h) {
             .arg(h.player->seconds)
             .arg(h.player->vol)
             .arg(h.player->muted)
-            .arg(h.player->fullScreen),
+            .arg(h.player->isFullScreen),
         QStringLiteral("gui writes: ") + h.guiSkin->writes.join(QStringLiteral(", ")),
         QStringLiteral("player skin writes: ") + h.playerSkin->writes.join(QStringLiteral(", ")),
         QStringLiteral("tray: ") + h.tray.requests.join(QStringLiteral(", ")),
@@ -201,8 +201,12 @@ TEST_F(SkinCommands, ReadyWritesTheEmptyTimeThenTheVolumeText) {
     h.main().volumeSlider->setValue(57);
     forget();
     gui(QStringLiteral("ID_FS_Ready"), QStringLiteral("ignored"));
-    EXPECT_EQ(h.guiSkin->writes, (QStringList{kTimeText + QLatin1Char('='),
-                                              kVolumeText + QStringLiteral("=Volume 57")}));
+    EXPECT_EQ(h.guiSkin->writes.mid(0, 2), (QStringList{kTimeText + QLatin1Char('='),
+                                                        kVolumeText + QStringLiteral("=Volume 57")}));
+    // Then the state the skin draws: sound on, nothing to play or capture yet.
+    EXPECT_EQ(h.guiSkin->writes.mid(2), (QStringList{"_level0.main.sound.mute=0",
+                                                     "_level0.main.sound.playEnabled=0",
+                                                     "_level0.main.sound.snapshotEnabled=0"}));
     EXPECT_TRUE(h.player->calls.isEmpty());
 }
 

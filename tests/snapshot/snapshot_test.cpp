@@ -46,8 +46,10 @@ struct SnapshotProgram {
                        : target == 2 ? h.wallpaperDir.path()
                                      : h.desktopDir.path();
         h.player->onSnapshot = [this] {
-            if (!nextName.isEmpty())
-                written = writePicture(playerFolder + '/' + nextName, QSize(64, 48), Qt::red);
+            if (nextName.isEmpty()) return QString();
+            const QString file = playerFolder + '/' + nextName;
+            written = writePicture(file, QSize(64, 48), Qt::red);
+            return written ? file : QString();
         };
         h.journal.clear();
     }
@@ -173,6 +175,7 @@ TEST(Snapshot, ToTheWallpaperTheStagedPictureBecomesABitmapInTheStagingFolder) {
     p.nextName = QStringLiteral("IMG_00003.jpg");
     p.h.player->onSnapshot = [&] {
         p.written = writePicture(p.h.wallpaperDir.filePath(p.nextName), QSize(20, 10), Qt::green);
+        return p.h.wallpaperDir.filePath(p.nextName);
     };
     p.snapshot();
     EXPECT_EQ(QImage(bitmap, "BMP").size(), QSize(20, 10));

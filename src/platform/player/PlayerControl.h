@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -7,6 +8,14 @@
 class QWidget;
 
 namespace vidora {
+
+// One choice among the current title's audio tracks, subtitle streams or chapters: the id the
+// player knows it by, and the name the engine gives it (empty when it has none).
+struct PlayerChoice {
+    int id = 0;
+    QString name;
+    friend bool operator==(const PlayerChoice&, const PlayerChoice&) = default;
+};
 
 // The media-player control behind the video area `stage`. Every member answers also with
 // nothing loaded: Playing false, Position negative, PlaylistCount 0.
@@ -47,6 +56,30 @@ public:
     virtual void addTarget(const QString& uri, const QStringList& options, int mode,
                            int position) = 0;
     virtual void playlistClear() = 0;
+
+    // One frame forward; the player stays (or becomes) paused. Nothing without an open item.
+    virtual void nextFrame() = 0;
+
+    // The audio tracks, the subtitle streams (the engine lists "off" as id -1) and the
+    // chapters of the running title (id = chapter index from 0), each with the current choice
+    // (-1 when none). Empty lists without an open item; a choice the item lacks changes nothing.
+    virtual QList<PlayerChoice> audioTracks() const = 0;
+    virtual int audioTrack() const = 0;
+    virtual void setAudioTrack(int id) = 0;
+    virtual QList<PlayerChoice> subtitleTracks() const = 0;
+    virtual int subtitleTrack() const = 0;
+    virtual void setSubtitleTrack(int id) = 0;
+    virtual QList<PlayerChoice> chapters() const = 0;
+    virtual int chapter() const = 0;
+    virtual void setChapter(int index) = 0;
+
+    // Whether the video fills the screen (the "key-fullscreen" action switches it).
+    virtual bool fullScreen() const = 0;
+    // Shows a short text over the video, wherever the video is, for about two seconds. It is
+    // drawn over the picture on screen and is never part of a frame or a snapshot.
+    virtual void showNotice(const QString& text) = 0;
+    // The file the last "key-snapshot" action wrote; empty when it wrote none.
+    virtual QString lastSnapshot() const = 0;
 
 Q_SIGNALS:
     // The engine gave up on the current item after it was started (unreadable disc, broken

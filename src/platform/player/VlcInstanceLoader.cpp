@@ -1,5 +1,7 @@
 #include "platform/player/VlcInstanceLoader.h"
 
+#include "platform/player/EngineLog.h"
+
 namespace vidora {
 
 VlcInstanceLoader::VlcInstanceLoader(std::vector<QByteArray> arguments, std::function<void()> done)
@@ -8,6 +10,8 @@ VlcInstanceLoader::VlcInstanceLoader(std::vector<QByteArray> arguments, std::fun
         std::vector<const char*> argv;
         for (const QByteArray& argument : arguments_) argv.push_back(argument.constData());
         made_.reset(libvlc_new(int(argv.size()), argv.data()));
+        // The engine's messages go into the program's log from here on, not the terminal.
+        if (made_) routeEngineLog(made_.get());
         if (!made_) {
             failed_ = true;
             // The engine keeps its error message per thread: read it here.

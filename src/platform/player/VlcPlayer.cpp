@@ -1,12 +1,14 @@
 #include "platform/player/VlcPlayer.h"
 
 #include "platform/WholeFile.h"
+#include "platform/player/EngineLog.h"
 #include "platform/player/FrameExchange.h"
 #include "platform/player/FullScreenVideo.h"
 #include "platform/player/PlayerLog.h"
 #include "platform/player/SnapshotWriter.h"
 #include "platform/player/TargetLocator.h"
 #include "platform/player/VideoGeometry.h"
+#include "platform/player/VideoNotice.h"
 #include "platform/player/VideoSurface.h"
 #include "platform/player/VlcInstanceLoader.h"
 #include "platform/player/VlcVideoOutput.h"
@@ -66,6 +68,7 @@ VlcPlayer::VlcPlayer(const QStringList& engineArguments, QObject* parent) : Play
     surface_ = new VideoSurface(frames_, stage_);
     layout->addWidget(surface_);
     fullScreen_ = new FullScreenVideo(stage_, surface_, this);
+    notice_ = new VideoNotice(surface_);
 }
 
 VlcPlayer::~VlcPlayer() {
@@ -236,6 +239,94 @@ int VlcPlayer::engineVolume() const {
     return player_ ? libvlc_audio_get_volume(player_.get()) : volume_;
 }
 
+void VlcPlayer::showNotice(const QString& text) {
+    if (notice_) notice_->showText(text);
+}
+
+QString VlcPlayer::noticeShown() const {
+    return notice_ ? notice_->shownText() : QString();
+}
+
+void VlcPlayer::nextFrame() {
+    if (!itemOpen()) return;
+    libvlc_media_player_next_frame(player_.get());
+}
+
+namespace {
+
+// The engine's list of track descriptions, released when read.
+QList<PlayerChoice> takeDescriptions(libvlc_track_description_t* list) {
+    QList<PlayerChoice> choices;
+    for (const libvlc_track_description_t* item = list; item != nullptr; item = item->p_next)
+        choices.append({item->i_id, QString::fromUtf8(item->psz_name)});
+    if (list != nullptr) libvlc_track_description_list_release(list);
+    return choices;
+}
+
+bool hasChoice(const QList<PlayerChoice>& choices, int id) {
+    return std::any_of(choices.cbegin(), choices.cend(),
+                       [id](const PlayerChoice& choice) { return choice.id == id; });
+}
+
+}  // namespace
+
+QList<PlayerChoice> VlcPlayer::audioTracks() const {
+    if (!itemOpen()) return {};
+    // The engine lists "Disable" (-1) first; turning the sound off is the mute button's job.
+    QList<PlayerChoice> tracks = takeDescriptions(libvlc_audio_get_track_description(player_.get()));
+    tracks.removeIf([](const PlayerChoice& track) { return track.id < 0; });
+    return tracks;
+}
+
+int VlcPlayer::audioTrack() const {
+    return itemOpen() ? libvlc_audio_get_track(player_.get()) : -1;
+}
+
+void VlcPlayer::setAudioTrack(int id) {
+    if (!hasChoice(audioTracks(), id)) return;
+    qCDebug(lcPlayer) << "audio track" << id;
+    libvlc_audio_set_track(player_.get(), id);
+}
+
+QList<PlayerChoice> VlcPlayer::subtitleTracks() const {
+    if (!itemOpen()) return {};
+    return takeDescriptions(libvlc_video_get_spu_description(player_.get()));
+}
+
+int VlcPlayer::subtitleTrack() const {
+    return itemOpen() ? libvlc_video_get_spu(player_.get()) : -1;
+}
+
+void VlcPlayer::setSubtitleTrack(int id) {
+    if (!hasChoice(subtitleTracks(), id)) return;
+    qCDebug(lcPlayer) << "subtitle stream" << id;
+    libvlc_video_set_spu(player_.get(), id);
+}
+
+QList<PlayerChoice> VlcPlayer::chapters() const {
+    if (!itemOpen()) return {};
+    QList<PlayerChoice> chapters;
+    libvlc_chapter_description_t** descriptions = nullptr;
+    const int count =
+        libvlc_media_player_get_full_chapter_descriptions(player_.get(), -1, &descriptions);
+    for (int i = 0; i < count; ++i)
+        chapters.append({i, QString::fromUtf8(descriptions[i]->psz_name)});
+    if (descriptions != nullptr && count > 0)
+        libvlc_chapter_descriptions_release(descriptions, unsigned(count));
+    return chapters;
+}
+
+int VlcPlayer::chapter() const {
+    return itemOpen() ? libvlc_media_player_get_chapter(player_.get()) : -1;
+}
+
+void VlcPlayer::setChapter(int index) {
+    if (!itemOpen() || index < 0 || index >= libvlc_media_player_get_chapter_count(player_.get()))
+        return;
+    qCDebug(lcPlayer) << "chapter" << index;
+    libvlc_media_player_set_chapter(player_.get(), index);
+}
+
 bool VlcPlayer::itemOpen() const {
     if (!player_ || failed_) return false;
     switch (libvlc_media_player_get_state(player_.get())) {
@@ -358,6 +449,7 @@ void VlcPlayer::perform(HotkeyAction action) {
 }
 
 void VlcPlayer::takeSnapshot() {
+    lastSnapshot_.clear();
     if (loadedTargetId_ == 0) return;
     refreshSampleAspect();
     QSize sampleAspect;
@@ -367,8 +459,8 @@ void VlcPlayer::takeSnapshot() {
         return;
     }
     try {
-        const QString path = writeSnapshot(atDisplayAspect(frame, sampleAspect), loadedSnapshot_);
-        if (!path.isEmpty()) qCDebug(lcPlayer) << "snapshot written to" << path;
+        lastSnapshot_ = writeSnapshot(atDisplayAspect(frame, sampleAspect), loadedSnapshot_);
+        if (!lastSnapshot_.isEmpty()) qCDebug(lcPlayer) << "snapshot written to" << lastSnapshot_;
     } catch (const FileWriteError& error) {
         qCWarning(lcPlayer) << "snapshot not written:" << error.what();
         Q_EMIT snapshotNotWritten(snapshotFolder(loadedSnapshot_), error.diskFull());

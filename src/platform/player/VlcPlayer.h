@@ -15,6 +15,7 @@ namespace vidora {
 
 class FrameExchange;
 class FullScreenVideo;
+class VideoNotice;
 class VideoSurface;
 class VlcInstanceLoader;
 class VlcVideoOutput;
@@ -56,9 +57,24 @@ public:
     void addTarget(const QString& uri, const QStringList& options, int mode, int position) override;
     void playlistClear() override;
 
-    // Beyond the seam: the mute state toggleMute() flips, and whether the video is full screen.
+    void nextFrame() override;
+    QList<PlayerChoice> audioTracks() const override;
+    int audioTrack() const override;
+    void setAudioTrack(int id) override;
+    QList<PlayerChoice> subtitleTracks() const override;
+    int subtitleTrack() const override;
+    void setSubtitleTrack(int id) override;
+    QList<PlayerChoice> chapters() const override;
+    int chapter() const override;
+    void setChapter(int index) override;
+
+    bool fullScreen() const override;
+    void showNotice(const QString& text) override;
+    QString lastSnapshot() const override { return lastSnapshot_; }
+
+    // Beyond the seam: the mute state toggleMute() flips, and the notice on screen now.
     bool muted() const { return muted_; }
-    bool fullScreen() const;
+    QString noticeShown() const;
     // The volume the engine's audio output plays at now; -1 without one.
     int engineVolume() const;
 
@@ -104,12 +120,14 @@ private:
     QPointer<QWidget> stage_;
     QPointer<VideoSurface> surface_;
     FullScreenVideo* fullScreen_ = nullptr;  // owned by this object as its Qt child
+    QPointer<VideoNotice> notice_;           // a child of the video surface
 
     std::vector<Target> targets_;
     quint64 nextTargetId_ = 1;
     quint64 currentTargetId_ = 0;  // the target play() plays
     quint64 loadedTargetId_ = 0;   // the target last handed to the engine
     SnapshotSettings loadedSnapshot_;
+    QString lastSnapshot_;
     HotkeyTable hotkeys_;
     int volume_ = 50;
     bool muted_ = false;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace vidora {
+
+class MainForm;
+
+// Watches the application's input for the main window, the control bar and the full-screen
+// video (a window of its own inside the video area): keys run MainForm::KeyDown, the wheel
+// over the video changes the volume, a double click on the video toggles full screen. Input
+// for dialogs, menus and other windows passes untouched.
+class KeyboardRouter : public QObject {
+    Q_OBJECT
+public:
+    KeyboardRouter(MainForm& main, QWidget* bar);
+    ~KeyboardRouter() override;
+
+    void setBar(QWidget* bar);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool ours(const QWidget* widget) const;
+    bool overVideo(const QWidget* widget) const;
+
+    MainForm& main_;
+    QWidget* bar_;
+    int wheelRest_ = 0;  // eighths of a degree not yet turned into a notch
+};
+
+}  // namespace vidora

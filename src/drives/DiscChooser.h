@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFileDialog>
+
+namespace vidora {
+
+// The file dialog of "Open disc image...": it accepts a disc image file and also a DVD-Video
+// folder (one holding VIDEO_TS, or VIDEO_TS itself), which a plain file dialog would only
+// enter. A file inside VIDEO_TS names its disc folder.
+class DiscChooser : public QFileDialog {
+    Q_OBJECT
+public:
+    struct Texts {
+        QString title;
+        QString discs;   // images and folders
+        QString images;
+        QString folders;
+        QString allFiles;
+    };
+    explicit DiscChooser(const Texts& texts, QWidget* parent = nullptr);
+
+    // What the user chose: an image file or a DVD folder; empty before a choice.
+    QString chosen() const { return chosen_; }
+
+    void accept() override;
+
+private:
+    QString chosen_;
+};
+
+}  // namespace vidora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <QWidget>
+
+namespace vidora {
+
+// A short text over the video, top centre: shown at once, held for a moment, then faded out.
+// It is a widget over the video widget, so it is drawn on screen only and never enters a frame
+// or a snapshot. Its parent is the video widget; it follows it into the full-screen window.
+class VideoNotice : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(qreal opacity READ opacity WRITE setOpacity)
+public:
+    explicit VideoNotice(QWidget* video);
+
+    void showText(const QString& text);
+    // The text on screen now; empty once it has faded out.
+    QString shownText() const;
+
+    qreal opacity() const { return opacity_; }
+    void setOpacity(qreal opacity);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+
+    QString text_;
+    qreal opacity_ = 1.0;
+    QTimer hold_;
+    QPropertyAnimation fade_;
+};
+
+}  // namespace vidora
