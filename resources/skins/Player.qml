@@ -1,7 +1,8 @@
 // Vidora main window skin. Stage 486 x 339: the video (385 x 283, drawn by the program over
 // the stage's top-left corner) with a side panel to its right and a title and seek strip below.
 //
-// Shows "_root.filename" (the title) and "_root.KnobPosition" (0 to 100); raises
+// Shows "_root.filename" (the title), "_root.KnobPosition" (0 to 100) and, in the seek
+// bubble, the time the knob points at from "_root.TotalSeconds"; raises
 // "IDC_FS_KnobReleased" with the percentage where the user lets go of the knob, and
 // "ID_FS_drag" on a press in the panel or the strip.
 import QtQuick
@@ -18,10 +19,20 @@ Rectangle {
     readonly property int videoHeight: 283
     readonly property string title: movie["_root.filename"] || ""
     readonly property string knobText: movie["_root.KnobPosition"] || ""
+    readonly property int totalSeconds: parseInt(movie["_root.TotalSeconds"] || "0") || 0
     // The position the program reports, or -1 while it reports none.
     readonly property real position: {
         const value = parseFloat(stage.knobText)
         return isNaN(value) ? -1 : Math.max(0, Math.min(100, value))
+    }
+
+    // hh:mm:ss of a knob position (0 to 100) in the title; unknown without a length.
+    function timeAt(percent) {
+        if (stage.totalSeconds <= 0) return "--:--:--"
+        const seconds = Math.floor(stage.totalSeconds * percent / 100)
+        const two = (n) => (n < 10 ? "0" : "") + n
+        return two(Math.floor(seconds / 3600)) + ":" + two(Math.floor(seconds % 3600 / 60)) + ":"
+               + two(seconds % 60)
     }
 
     // Lets the window be moved by a press.
@@ -274,7 +285,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     id: bubbleText
                     anchors.centerIn: parent
-                    text: seekBar.dragPosition.toFixed(1) + "%"
+                    text: stage.timeAt(seekBar.dragPosition)
                     color: "#07121f"
                     font.pixelSize: 10
                     font.bold: true

@@ -1,7 +1,9 @@
 // Vidora control bar skin. Stage 486 x 300.
 //
-// Shows the variables the program writes under "_level0.main.sound." (time, volume, disc name)
-// and raises the control bar's commands: buttons on click, "ID_FS_drag" on press.
+// Shows the variables the program writes under "_level0.main.sound." (time, volume, disc name,
+// mute and what can be done now) and the tooltips under "_level0.tips.<command>", and raises
+// the control bar's commands: buttons on click, "ID_FS_drag" on press, the volume steps on the
+// wheel over the volume.
 import QtQuick
 import QtQuick.Shapes
 
@@ -15,6 +17,10 @@ Rectangle {
     readonly property string timeText: movie["_level0.main.sound.timeElapsed1.text"] || ""
     readonly property string volumeText: movie["_level0.main.sound.volumeText1.text"] || ""
     readonly property string discName: movie["_level0.main.sound.dvdName.text"] || ""
+    readonly property bool muted: movie["_level0.main.sound.mute"] === "1"
+    // Unknown counts as possible: only a "0" from the program dims a button.
+    readonly property bool canPlay: movie["_level0.main.sound.playEnabled"] !== "0"
+    readonly property bool canSnapshot: movie["_level0.main.sound.snapshotEnabled"] !== "0"
 
     Component.onCompleted: {
         hookTips(stage)
@@ -62,6 +68,10 @@ Rectangle {
         id: button
         property string command
         property string tip
+        // The tooltip in the program's language, else the skin's own English text.
+        readonly property string tipText: movie["_level0.tips." + command] || tip
+        // Dimmed when the program says the command can do nothing now; it still raises it.
+        property bool dimmed: false
         property alias fill: glyph.fill
         property alias stroke: glyph.stroke
         property real iconSize: 18
@@ -76,6 +86,7 @@ Rectangle {
                                             : down ? "#3ea6ff" : hovered ? "#ffffff" : "#c6ceda"
         width: 34
         height: 30
+        opacity: dimmed ? 0.4 : 1.0
 
         Rectangle {
             id: face
@@ -301,7 +312,9 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 text: stage.timeText === "" ? "--:--:--"
                       : parent.slash < 0 ? stage.timeText : stage.timeText.slice(0, parent.slash)
-                color: stage.timeText === "" ? "#39414c" : "#f1f4f8"
+                // The loading text (no slash) in the accent colour.
+                color: stage.timeText === "" ? "#39414c"
+                       : parent.slash < 0 ? stage.accent : "#f1f4f8"
                 font.family: "DejaVu Sans Mono"
                 font.pixelSize: 28
                 width: Math.min(implicitWidth, parent.width)
@@ -387,6 +400,7 @@ Rectangle {
             tip: "Play"
             round: true
             primary: true
+            dimmed: !stage.canPlay
             width: 60; height: 60
             anchors.verticalCenter: parent.verticalCenter
             iconSize: 26
@@ -483,14 +497,14 @@ Rectangle {
     // ---- Disc and picture --------------------------------------------------------------------
 
     Row {
-        x: 132
+        x: 124
         y: 227
-        spacing: 8
+        spacing: 6
         SkinButton {
             objectName: "drivesButton"
             command: "drivers"
             tip: "Choose a disc drive"
-            width: 40; height: 40
+            width: 38; height: 40
             iconSize: 20
             fill: "M12 3a9 9 0 1 0 .01 0ZM12 9.5a2.5 2.5 0 1 0 .01 0Z"
         }
@@ -498,7 +512,7 @@ Rectangle {
             objectName: "ejectButton"
             command: "open"
             tip: "Open or close the tray"
-            width: 40; height: 40
+            width: 38; height: 40
             iconSize: 20
             fill: "M12 5l7 8H5ZM5 15.5h14V18H5Z"
         }
@@ -506,7 +520,8 @@ Rectangle {
             objectName: "snapshotButton"
             command: "snapshot"
             tip: "Snapshot"
-            width: 40; height: 40
+            dimmed: !stage.canSnapshot
+            width: 38; height: 40
             iconSize: 20
             fill: "M3.5 8h4l1.5-2.5h6L16.5 8h4v11h-17ZM12 10a3.5 3.5 0 1 0 .01 0Z"
         }
@@ -514,9 +529,18 @@ Rectangle {
             objectName: "fullscreenButton"
             command: "fullscreen"
             tip: "Full screen"
-            width: 40; height: 40
+            width: 38; height: 40
             iconSize: 20
             stroke: "M4 9V4h5M15 4h5v5M20 15v5h-5M9 20H4v-5"
+        }
+        SkinButton {
+            objectName: "tracksButton"
+            command: "tracks"
+            tip: "Audio, subtitles and chapters"
+            width: 38; height: 40
+            iconSize: 20
+            stroke: "M3.5 5.5h17v13h-17Z"
+            fill: "M6 13h5v2H6ZM13 13h5v2h-5ZM6 9.5h12v2H6Z"
         }
     }
 
@@ -540,8 +564,18 @@ Rectangle {
             tip: "Mute"
             width: 40; height: 40
             iconSize: 20
+            // Sound on: the speaker with its waves; muted: crossed out, in red.
             fill: "M4 9h4l5-4v14l-5-4H4Z"
-            stroke: "M16 9.5l5 5M21 9.5l-5 5"
+            stroke: stage.muted ? "M16 9.5l5 5M21 9.5l-5 5"
+                                : "M16 9a4 4 0 0 1 0 6M18.5 6.5a7.5 7.5 0 0 1 0 11"
+            hoverTint: stage.muted ? "#5a2a2e" : "#2b313b"
+            Rectangle {
+                visible: stage.muted
+                anchors.fill: parent
+                radius: 7
+                color: "transparent"
+                border.color: "#c8373d"
+            }
         }
         SkinButton {
             objectName: "volumeUpButton"
@@ -550,6 +584,33 @@ Rectangle {
             width: 36; height: 40
             stroke: "M7 12h10M12 7v10"
         }
+    }
+
+    // The wheel over the volume buttons or the meter steps the volume, five steps a notch.
+    component VolumeWheel: MouseArea {
+        acceptedButtons: Qt.NoButton
+        property int rest: 0
+        onWheel: (wheel) => {
+            rest += wheel.angleDelta.y
+            const notches = Math.trunc(rest / 120)
+            rest -= notches * 120
+            for (let i = 0; i < Math.abs(notches) * 5; ++i)
+                fscommand(notches > 0 ? "vol+" : "vol-", "")
+        }
+    }
+    VolumeWheel {
+        objectName: "volumeWheel"
+        x: parent.width - 18 - 124
+        y: 227
+        width: 124
+        height: 40
+    }
+    VolumeWheel {
+        objectName: "meterWheel"
+        x: display.x + display.width - 90
+        y: display.y
+        width: 90
+        height: display.height
     }
 
     // ---- Tooltip -----------------------------------------------------------------------------
@@ -594,7 +655,7 @@ Rectangle {
             textFormat: Text.PlainText
             id: tipText
             anchors.centerIn: parent
-            text: tooltip.owner ? tooltip.owner.tip : ""
+            text: tooltip.owner ? tooltip.owner.tipText : ""
             color: "#14171c"
             font.pixelSize: 11
         }

@@ -152,6 +152,24 @@ TEST_F(PlayerSkinTest, TheTitleIsPlainText) {
     expectShownAsPlainText(movie_, movie_.rootItem(), QStringLiteral("_root.filename"));
 }
 
+TEST_F(PlayerSkinTest, TheSeekBubbleShowsTheTimeItWillJumpTo) {
+    const int start = knobAt(QStringLiteral("0")).x();
+    const int end = knobAt(QStringLiteral("100")).x();
+    const QPoint half((start + end) / 2, centreOf(knob_).y());
+    const struct {
+        const char* totalSeconds;
+        const char* shown;
+    } cases[] = {{"3600", "00:30:00"}, {"60", "00:00:30"}, {"0", "--:--:--"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.totalSeconds);
+        movie_.setVariable(QStringLiteral("_root.TotalSeconds"), QLatin1String(c.totalSeconds));
+        test::mousePress(movie_.widget(), half);
+        EXPECT_TRUE(waitUntil(
+            [&] { return findText(movie_.rootItem(), QLatin1String(c.shown)) != nullptr; }, 5000));
+        test::mouseRelease(movie_.widget(), half);
+    }
+}
+
 TEST_F(PlayerSkinTest, APressBesideTheVideoDragsTheWindow) {
     QQuickItem* dragArea = findItem(movie_.rootItem(), QStringLiteral("dragArea"));
     ASSERT_NE(dragArea, nullptr);
@@ -251,6 +269,7 @@ TEST_F(ControlBarSkinTest, EachButtonRaisesItsCommandWhenClicked) {
         {"navLeftButton", "navleft"},
         {"navRightButton", "navright"},
         {"navEnterButton", "enter"},
+        {"tracksButton", "tracks"},
     };
     const QRectF stage(0, 0, 486, 300);
     for (const auto& [name, command] : buttons) {
@@ -264,6 +283,72 @@ TEST_F(ControlBarSkinTest, EachButtonRaisesItsCommandWhenClicked) {
         test::settle(20);
         ASSERT_EQ(commands_.size(), 1u);
         EXPECT_EQ(commands_.raised[0], std::make_pair(QString::fromLatin1(command), QString()));
+    }
+}
+
+// The pixels of an item as the skin draws it now.
+QImage pixelsOf(QmlSkinMovie& movie, QQuickItem* item) {
+    test::settle(50);
+    return movie.widget()->grab(sceneRect(item).toAlignedRect()).toImage();
+}
+
+TEST_F(ControlBarSkinTest, ShowsMuteAndWhatCannotBeDoneNow) {
+    const struct {
+        const char* variable;
+        const char* button;
+        const char* normal;
+        const char* other;
+    } cases[] = {
+        {"_level0.main.sound.mute", "muteButton", "0", "1"},
+        {"_level0.main.sound.playEnabled", "playButton", "1", "0"},
+        {"_level0.main.sound.snapshotEnabled", "snapshotButton", "1", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable);
+        QQuickItem* button = findItem(movie_.rootItem(), QLatin1String(c.button));
+        ASSERT_NE(button, nullptr);
+        movie_.setVariable(QLatin1String(c.variable), QLatin1String(c.normal));
+        const QImage normal = pixelsOf(movie_, button);
+        movie_.setVariable(QLatin1String(c.variable), QLatin1String(c.other));
+        EXPECT_NE(pixelsOf(movie_, button), normal);
+        movie_.setVariable(QLatin1String(c.variable), QLatin1String(c.normal));
+        EXPECT_EQ(pixelsOf(movie_, button), normal);
+        // A dimmed button still raises its command: the program decides.
+        commands_.raised.clear();
+        movie_.setVariable(QLatin1String(c.variable), QLatin1String(c.other));
+        test::mouseClick(movie_.widget(), centreOf(button));
+        EXPECT_TRUE(waitUntil([&] { return commands_.size() == 1u; }, 5000));
+    }
+}
+
+TEST_F(ControlBarSkinTest, TooltipsComeFromTheProgramWhenItWritesThem) {
+    QQuickItem* play = findItem(movie_.rootItem(), QStringLiteral("playButton"));
+    ASSERT_NE(play, nullptr);
+    test::mouseMove(movie_.widget(), centreOf(play), Qt::NoButton);
+    EXPECT_TRUE(waitUntil([&] { return findText(movie_.rootItem(), "Play") != nullptr; }, 5000));
+    test::mouseMove(movie_.widget(), QPoint(5, 150), Qt::NoButton);
+    movie_.setVariable(QStringLiteral("_level0.tips.play"), QStringLiteral("Wiedergabe"));
+    test::mouseMove(movie_.widget(), centreOf(play), Qt::NoButton);
+    EXPECT_TRUE(
+        waitUntil([&] { return findText(movie_.rootItem(), "Wiedergabe") != nullptr; }, 5000));
+}
+
+TEST_F(ControlBarSkinTest, TheWheelOverTheVolumeStepsIt) {
+    QQuickItem* mute = findItem(movie_.rootItem(), QStringLiteral("muteButton"));
+    ASSERT_NE(mute, nullptr);
+    const struct {
+        int angle;
+        const char* command;
+        std::size_t steps;
+    } cases[] = {{120, "vol+", 5}, {-240, "vol-", 10}};
+    for (const auto& c : cases) {
+        commands_.raised.clear();
+        test::wheel(movie_.widget(), centreOf(mute), c.angle);
+        ASSERT_TRUE(waitUntil([&] { return commands_.size() >= c.steps; }, 5000));
+        test::settle(50);
+        EXPECT_EQ(commands_.size(), c.steps);
+        for (const auto& raised : commands_.raised)
+            EXPECT_EQ(raised.first, QLatin1String(c.command));
     }
 }
 
