@@ -267,3 +267,52 @@ TEST(Snapshot, NothingToDeliverEndsQuietly) {
 
 }  // namespace
 }  // namespace vidora::test
+
+namespace vidora::test {
+namespace {
+
+TEST(SnapshotNotice, SaysWhereThePictureWentOrThatItWentNowhere) {
+    const struct {
+        const char* name;
+        int target;
+        bool written;
+        bool folderThere;
+        const char* pack;
+        QString notice;  // %1: the folder the snapshot was meant for
+    } cases[] = {
+        {"file", 0, true, true, "English.ini", "Saved IMG_00002.jpg"},
+        {"file in German", 0, true, true, "German.ini", "Gespeichert: IMG_00002.jpg"},
+        {"clipboard", 1, true, true, "English.ini", "Copied to the clipboard"},
+        {"wallpaper", 2, true, true, "English.ini", "Set as wallpaper"},
+        {"file, no picture", 0, false, true, "English.ini",
+         "Snapshot failed: there is no picture"},
+        {"clipboard, no picture", 1, false, true, "English.ini",
+         "Snapshot failed: there is no picture"},
+        {"file, folder gone", 0, false, false, "English.ini",
+         "Snapshot failed: %1 is not writable"},
+        {"wallpaper, folder gone", 2, false, false, "English.ini",
+         "Snapshot failed: %1 is not writable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SnapshotProgram p(c.target);
+        ASSERT_TRUE(p.started);
+        if (std::string(c.pack) != "English.ini") {
+            AppSettings settings = p.h.validSettings();
+            settings.languageFile = QLatin1String(c.pack);
+            p.h.writeConfig(settings);
+            p.h.main().LoadConfigurations();
+        }
+        if (!c.written) p.nextName.clear();
+        if (!c.folderThere) {
+            ASSERT_TRUE(QDir(p.playerFolder).removeRecursively());
+        }
+        p.snapshot();
+        EXPECT_EQ(p.h.player->notices,
+                  QStringList{c.notice.contains("%1") ? c.notice.arg(p.playerFolder) : c.notice});
+        EXPECT_TRUE(p.h.messages.shown.empty());
+    }
+}
+
+}  // namespace
+}  // namespace vidora::test
