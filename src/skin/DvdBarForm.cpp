@@ -54,6 +54,7 @@ void dvdBarForm::Form_Load() {
     move(screen.x() + (screen.width() - width()) / 2,
          screen.y() + screen.height() - height() - kBottomGap);
     writeVolumeText();
+    program_.mainForm().writeSkinState();
     doorOpen = false;
 }
 

@@ -156,3 +156,92 @@ TEST_F(Progress, AMousePressOnTheBarItselfSeeks) {
 
 }  // namespace
 }  // namespace vidora::test
+
+namespace vidora::test {
+namespace {
+
+class ShownWhilePaused : public Progress {
+protected:
+    void paused() {
+        playing();
+        tick();  // seen playing
+        h.player->isPlaying = false;
+    }
+};
+
+TEST_F(ShownWhilePaused, ASeekOrFrameStepWhilePausedShowsWhereThePictureIs) {
+    const struct {
+        const char* name;
+        std::function<void(MainForm&)> command;
+    } cases[] = {
+        {"knob", [](MainForm& m) { m.player_FSCommand("IDC_FS_KnobReleased", "20"); }},
+        {"forward", [](MainForm& m) { m.ffButton_Click(); }},
+        {"frame step", [](MainForm& m) { m.FrameStep(); }},
+        {"chapter", [](MainForm& m) { m.Chapter_Click(1); }},
+    };
+    // Without a seek the paused display stays as it was.
+    paused();
+    h.player->seconds = 100;
+    tick();
+    EXPECT_EQ(h.guiSkin->variable(kTimeVariable), "01:02:05/02:15:00");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        paused();
+        h.player->chapterList = {{0, QString()}, {1, QString()}};
+        c.command(h.main());
+        h.player->seconds = 1620;  // where the engine says the picture is now
+        h.player->pos = 0.2f;
+        tick();
+        EXPECT_EQ(h.guiSkin->variable(kTimeVariable), "00:27:00/02:15:00");
+        EXPECT_EQ(h.playerSkin->variable(kKnobVariable), "20");
+        EXPECT_FALSE(h.player->isPlaying);
+        // Only a display change: the transport stays as it was.
+        EXPECT_EQ(transportEnabled(), kAllOn);
+    }
+}
+
+TEST_F(ShownWhilePaused, TheKnobResetsOnStopIdleAndFailure) {
+    playing();
+    tick();
+    ASSERT_EQ(h.playerSkin->variable(kKnobVariable), "50");
+    h.main().stopButton_Click();
+    EXPECT_EQ(h.playerSkin->variable(kKnobVariable), "");
+    EXPECT_EQ(h.guiSkin->variable(kTimeVariable), "");
+
+    playing();
+    tick();
+    h.player->stop();  // the disc ends by itself
+    tick();
+    EXPECT_EQ(h.playerSkin->variable(kKnobVariable), "");
+
+    playing();
+    tick();
+    h.player->failPlayback();
+    EXPECT_EQ(h.playerSkin->variable(kKnobVariable), "");
+}
+
+TEST_F(ShownWhilePaused, TheLengthGoesToTheMainSkinForItsSeekBubble) {
+    playing();
+    tick();
+    EXPECT_EQ(h.playerSkin->variable("_root.TotalSeconds"), "8100");
+}
+
+TEST_F(ShownWhilePaused, TheSkinKnowsWhenPlayAndSnapshotCanDoSomething) {
+    const auto flags = [&] {
+        return h.guiSkin->variable("_level0.main.sound.playEnabled") +
+               h.guiSkin->variable("_level0.main.sound.snapshotEnabled");
+    };
+    EXPECT_EQ(flags(), "00");  // idle, nothing loaded
+    h.drives.drives = {{QStringLiteral("/dev/sr0"), QStringLiteral("MOVIE")}};
+    h.main().PlayDVD(QStringLiteral("/dev/sr0/"));
+    EXPECT_EQ(flags(), "10");  // loaded, nothing on screen yet
+    EXPECT_EQ(h.guiSkin->variable(kTimeVariable), "LOADING...");  // the bar shows it
+    playing();
+    tick();
+    EXPECT_EQ(flags(), "11");
+    h.main().muteStatus_Click();
+    EXPECT_EQ(h.guiSkin->variable("_level0.main.sound.mute"), "1");
+}
+
+}  // namespace
+}  // namespace vidora::test

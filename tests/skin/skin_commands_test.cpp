@@ -201,12 +201,12 @@ TEST_F(SkinCommands, ReadyWritesTheEmptyTimeThenTheVolumeText) {
     h.main().volumeSlider->setValue(57);
     forget();
     gui(QStringLiteral("ID_FS_Ready"), QStringLiteral("ignored"));
-    EXPECT_EQ(h.guiSkin->writes.mid(0, 2), (QStringList{kTimeText + QLatin1Char('='),
-                                                        kVolumeText + QStringLiteral("=Volume 57")}));
-    // Then the state the skin draws: sound on, nothing to play or capture yet.
-    EXPECT_EQ(h.guiSkin->writes.mid(2), (QStringList{"_level0.main.sound.mute=0",
-                                                     "_level0.main.sound.playEnabled=0",
-                                                     "_level0.main.sound.snapshotEnabled=0"}));
+    EXPECT_EQ(h.guiSkin->writes, (QStringList{kTimeText + QLatin1Char('='),
+                                              kVolumeText + QStringLiteral("=Volume 57")}));
+    // The state the skin draws is there too: sound on, nothing to play or capture yet.
+    EXPECT_EQ(h.guiSkin->variable("_level0.main.sound.mute"), "0");
+    EXPECT_EQ(h.guiSkin->variable("_level0.main.sound.playEnabled"), "0");
+    EXPECT_EQ(h.guiSkin->variable("_level0.main.sound.snapshotEnabled"), "0");
     EXPECT_TRUE(h.player->calls.isEmpty());
 }
 
