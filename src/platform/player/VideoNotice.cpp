@@ -49,7 +49,7 @@ void VideoNotice::showText(const QString& text) {
 }
 
 QString VideoNotice::shownText() const {
-    return isVisible() ? text_ : QString();
+    return isHidden() ? QString() : text_;
 }
 
 void VideoNotice::setOpacity(qreal opacity) {
