@@ -5,6 +5,7 @@
 #include "app/SettingsFolder.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
     // OpenGL on a software rasteriser; QT_QUICK_BACKEND still chooses otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // VIDORA_DEBUG turns on every diagnostic of the program and of its playback engine.
+    if (!qEnvironmentVariableIsEmpty("VIDORA_DEBUG"))
+        QLoggingCategory::setFilterRules(QStringLiteral("vidora.*=true"));
     vidora::Application app(argc, argv);
 
     // The command line: the arguments as one text, without the program's own path.

@@ -15,4 +15,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcEngine)
 // the engine's threads and only formats and logs; it stays valid for the instance's life.
 void routeEngineLog(libvlc_instance_t* instance);
 
+// The engine's ALSA audio output goes through the sound library, which prints its own errors
+// to the terminal (eight lines per attempt on a machine without sound). Where that library is
+// installed its errors go into lcEngine too; elsewhere nothing happens.
+void routeSoundLibraryLog();
+
 }  // namespace vidora

@@ -48,6 +48,7 @@ VlcPlayer::VlcPlayer(const QStringList& engineArguments, QObject* parent) : Play
     std::vector<QByteArray> arguments;
     for (const char* argument : kProgramArguments) arguments.emplace_back(argument);
     for (const QString& argument : engineArguments) arguments.push_back(argument.toUtf8());
+    routeSoundLibraryLog();
     // The engine starts while the program loads its skins. Once it is there, its player is
     // made on this thread; an engine that cannot start is a broken installation, reported from
     // there as before.
