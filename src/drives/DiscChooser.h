@@ -12,7 +12,7 @@ class DiscChooser : public QFileDialog {
 public:
     struct Texts {
         QString title;
-        QString discs;   // images and folders
+        QString discs;  // images and folders
         QString images;
         QString folders;
         QString allFiles;

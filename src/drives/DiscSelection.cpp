@@ -74,8 +74,8 @@ void OptionsDialog::dvdsList_Click(int index) {
 }
 
 void OptionsDialog::openImageCommand_Click() {
-    DiscChooser dialog({program_.caption(keys::kOpenDiscTitle), program_.caption(keys::kDiscsFilter),
-                        program_.caption(keys::kImagesFilter),
+    DiscChooser dialog({program_.caption(keys::kOpenDiscTitle),
+                        program_.caption(keys::kDiscsFilter), program_.caption(keys::kImagesFilter),
                         program_.caption(keys::kFoldersFilter),
                         program_.caption(keys::kAllFilesFilter)});
     if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return;

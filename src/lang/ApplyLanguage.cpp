@@ -51,23 +51,23 @@ struct Tip {
     Caption caption;
 };
 constexpr std::array<Tip, 22> kTips{{
-    {"ID_FS _about", keys::kTipAbout},   {"option", keys::kTipOptions},
-    {"ID_FS_mini", keys::kTipMinimize},  {"ID_FS_exit", keys::kTipExit},
-    {"rewind", keys::kTipRewind},        {"stop", keys::kTipStop},
-    {"play", keys::kTipPlay},            {"pause", keys::kTipPause},
-    {"ff", keys::kTipForward},           {"navup", keys::kTipNavUp},
-    {"navdown", keys::kTipNavDown},      {"navleft", keys::kTipNavLeft},
-    {"navright", keys::kTipNavRight},    {"enter", keys::kTipEnter},
-    {"drivers", keys::kTipDrives},       {"open", keys::kTipTray},
-    {"snapshot", keys::kTipSnapshot},    {"fullscreen", keys::kTipFullScreen},
-    {"vol-", keys::kTipVolumeDown},      {"mute", keys::kTipMute},
-    {"vol+", keys::kTipVolumeUp},        {"tracks", keys::kTipTracks},
+    {"ID_FS _about", keys::kTipAbout},  {"option", keys::kTipOptions},
+    {"ID_FS_mini", keys::kTipMinimize}, {"ID_FS_exit", keys::kTipExit},
+    {"rewind", keys::kTipRewind},       {"stop", keys::kTipStop},
+    {"play", keys::kTipPlay},           {"pause", keys::kTipPause},
+    {"ff", keys::kTipForward},          {"navup", keys::kTipNavUp},
+    {"navdown", keys::kTipNavDown},     {"navleft", keys::kTipNavLeft},
+    {"navright", keys::kTipNavRight},   {"enter", keys::kTipEnter},
+    {"drivers", keys::kTipDrives},      {"open", keys::kTipTray},
+    {"snapshot", keys::kTipSnapshot},   {"fullscreen", keys::kTipFullScreen},
+    {"vol-", keys::kTipVolumeDown},     {"mute", keys::kTipMute},
+    {"vol+", keys::kTipVolumeUp},       {"tracks", keys::kTipTracks},
 }};
 
 // The language of Qt's own dialogs and buttons for a pack of the program, by its file name.
 QString qtLanguageOf(const QString& languageFile) {
-    static const std::array<std::pair<const char*, const char*>, 4> kLanguages{{
-        {"english", "en"}, {"german", "de"}, {"french", "fr"}, {"spanish", "es"}}};
+    static const std::array<std::pair<const char*, const char*>, 4> kLanguages{
+        {{"english", "en"}, {"german", "de"}, {"french", "fr"}, {"spanish", "es"}}};
     const QString name = QFileInfo(languageFile).completeBaseName().toLower();
     for (const auto& [pack, code] : kLanguages) {
         if (name == QLatin1String(pack)) return QLatin1String(code);

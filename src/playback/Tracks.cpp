@@ -52,9 +52,9 @@ void MainForm::NextAudioTrack() {
     const std::optional<qsizetype> next = nextChoice(tracks, stage->audioTrack());
     if (!next) return;
     AudioTrack_Click(tracks.at(*next).id);
-    stage->showNotice(program_.caption(keys::kAudioNotice)
-                          .arg(choiceName(program_, tracks.at(*next), keys::kTrackNumber,
-                                          int(*next) + 1)));
+    stage->showNotice(
+        program_.caption(keys::kAudioNotice)
+            .arg(choiceName(program_, tracks.at(*next), keys::kTrackNumber, int(*next) + 1)));
 }
 
 void MainForm::NextSubtitleTrack() {
@@ -75,8 +75,7 @@ void MainForm::StepChapter(int delta) {
     const int target = current + delta;
     if (target < 0 || target >= chapters.size()) return;
     Chapter_Click(target);
-    stage->showNotice(
-        choiceName(program_, chapters.at(target), keys::kChapterNumber, target + 1));
+    stage->showNotice(choiceName(program_, chapters.at(target), keys::kChapterNumber, target + 1));
 }
 
 void MainForm::ShowTracksMenu(const QPoint& at) {
@@ -88,8 +87,8 @@ void MainForm::ShowTracksMenu(const QPoint& at) {
 
 void MainForm::FillTracksMenu(QMenu* menu) {
     // One submenu of checkable entries per kind; the running choice is checked.
-    const auto addGroup = [&](const Caption& title, const QList<PlayerChoice>& choices,
-                              int current, auto name, auto choose) {
+    const auto addGroup = [&](const Caption& title, const QList<PlayerChoice>& choices, int current,
+                              auto name, auto choose) {
         QMenu* sub = menu->addMenu(program_.caption(title));
         if (choices.isEmpty()) {
             sub->addAction(program_.caption(keys::kNoChoices))->setEnabled(false);

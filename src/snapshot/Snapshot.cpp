@@ -59,9 +59,10 @@ void MainForm::Snapshot() {
         }
         if (settings.snapshotTarget <= 0) {
             const QString written = stage->lastSnapshot();
-            stage->showNotice(written.isEmpty() ? snapshotFailure(settings.snapshotPath)
-                                                : program_.caption(keys::kSnapshotSaved)
-                                                      .arg(QFileInfo(written).fileName()));
+            stage->showNotice(
+                written.isEmpty()
+                    ? snapshotFailure(settings.snapshotPath)
+                    : program_.caption(keys::kSnapshotSaved).arg(QFileInfo(written).fileName()));
             return;
         }
         if (settings.snapshotTarget > 2) return;

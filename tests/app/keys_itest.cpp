@@ -31,8 +31,9 @@ protected:
     // The elapsed seconds the control bar shows (hh:mm:ss/...).
     int shownSeconds() {
         const QStringList parts = time().section(QLatin1Char('/'), 0, 0).split(QLatin1Char(':'));
-        return parts.size() == 3 ? parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt()
-                                 : -1;
+        return parts.size() == 3
+                   ? parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt()
+                   : -1;
     }
 
     RealProgram p;
@@ -72,8 +73,7 @@ TEST_F(KeysOnTheDisc, TheSnapshotNoticeShowsOnScreenButNeverInTheFile) {
 
     // Snapshots until the paused picture stands still, then until their notice is gone.
     const auto newest = [&] {
-        const QStringList files =
-            QDir(p.snapshotDir.path()).entryList(QDir::Files, QDir::Name);
+        const QStringList files = QDir(p.snapshotDir.path()).entryList(QDir::Files, QDir::Name);
         return files.isEmpty() ? QString() : p.snapshotDir.filePath(files.last());
     };
     QImage last;

@@ -52,10 +52,9 @@ protected:
 };
 
 TEST_F(Keys, EachKeyRunsItsButtonsProcedure) {
-    const QStringList volumeUp{"setVolume(51)", "setVolume(52)", "setVolume(53)",
-                               "setVolume(54)", "setVolume(55)"};
-    const QStringList fullScreen{"setVariable(key-fullscreen,102)",
-                                 "setVariable(key-pressed,102)"};
+    const QStringList volumeUp{"setVolume(51)", "setVolume(52)", "setVolume(53)", "setVolume(54)",
+                               "setVolume(55)"};
+    const QStringList fullScreen{"setVariable(key-fullscreen,102)", "setVariable(key-pressed,102)"};
     const struct {
         const char* name;
         int key;
@@ -69,12 +68,16 @@ TEST_F(Keys, EachKeyRunsItsButtonsProcedure) {
         {"right keeps the pause", Qt::Key_Right, State::Paused, {"play", "shuttle(5)", "pause"}},
         {"right with nothing open", Qt::Key_Right, State::Idle, {}},
         {"up: five volume steps", Qt::Key_Up, State::Playing, volumeUp},
-        {"down", Qt::Key_Down, State::Idle,
+        {"down",
+         Qt::Key_Down,
+         State::Idle,
          {"setVolume(49)", "setVolume(48)", "setVolume(47)", "setVolume(46)", "setVolume(45)"}},
         {"m mutes", Qt::Key_M, State::Playing, {"toggleMute"}},
         {"f full screen", Qt::Key_F, State::Playing, fullScreen},
         {"escape in the window does nothing", Qt::Key_Escape, State::Playing, {}},
-        {"s snapshot", Qt::Key_S, State::Playing,
+        {"s snapshot",
+         Qt::Key_S,
+         State::Playing,
          {"setVariable(key-snapshot,83)", "setVariable(key-pressed,83)"}},
         {"period steps a frame", Qt::Key_Period, State::Paused, {"nextFrame"}},
         {"e steps a frame", Qt::Key_E, State::Playing, {"nextFrame"}},
@@ -126,8 +129,7 @@ TEST_F(Keys, EscapeLeavesFullScreenAndFullScreenSaysHow) {
     state(State::Playing);
     key(h.player->widget(), Qt::Key_F);
     EXPECT_TRUE(h.player->isFullScreen);
-    EXPECT_EQ(h.player->notices,
-              QStringList{"Press Esc or double-click to leave full screen"});
+    EXPECT_EQ(h.player->notices, QStringList{"Press Esc or double-click to leave full screen"});
     key(h.player->widget(), Qt::Key_Escape);
     EXPECT_FALSE(h.player->isFullScreen);
     EXPECT_EQ(h.player->notices.size(), 1);  // no hint on the way back
@@ -160,8 +162,8 @@ TEST_F(Keys, WheelOverTheVideoStepsTheVolumeAndDoubleClickTogglesFullScreen) {
         QApplication::sendEvent(to, &event);
     };
     const auto doubleClick = [&](QWidget* to) {
-        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(to, &event);
     };
     wheel(video, 120);

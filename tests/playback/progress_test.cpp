@@ -234,7 +234,7 @@ TEST_F(ShownWhilePaused, TheSkinKnowsWhenPlayAndSnapshotCanDoSomething) {
     EXPECT_EQ(flags(), "00");  // idle, nothing loaded
     h.drives.drives = {{QStringLiteral("/dev/sr0"), QStringLiteral("MOVIE")}};
     h.main().PlayDVD(QStringLiteral("/dev/sr0/"));
-    EXPECT_EQ(flags(), "10");  // loaded, nothing on screen yet
+    EXPECT_EQ(flags(), "10");                                     // loaded, nothing on screen yet
     EXPECT_EQ(h.guiSkin->variable(kTimeVariable), "LOADING...");  // the bar shows it
     playing();
     tick();

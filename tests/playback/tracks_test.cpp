@@ -44,9 +44,9 @@ TEST(TracksMenu, ListsTheRunningTitlesChoicesAndAppliesAPick) {
     player.chapterIndex = 1;
     QMenu menu;
     h.main().FillTracksMenu(&menu);
-    EXPECT_EQ(describe(menu),
-              (QStringList{"Audio: [Track 1 - [English]], Track 2",
-                           "Subtitles: [Off], Track 1 - [English]", "Chapters: Chapter 1, [Finale]"}));
+    EXPECT_EQ(describe(menu), (QStringList{"Audio: [Track 1 - [English]], Track 2",
+                                           "Subtitles: [Off], Track 1 - [English]",
+                                           "Chapters: Chapter 1, [Finale]"}));
 
     player.calls.clear();
     entry(menu, 0, 1)->trigger();

@@ -58,8 +58,8 @@ void routeSoundLibraryLog() {
     // library later, and the handler is the library's, process-wide.
     void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
     if (library == nullptr) return;
-    if (auto set = reinterpret_cast<SetSoundErrorHandler>(
-            dlsym(library, "snd_lib_error_set_handler")))
+    if (auto set =
+            reinterpret_cast<SetSoundErrorHandler>(dlsym(library, "snd_lib_error_set_handler")))
         set(&onSoundLibraryError);
 }
 

@@ -274,7 +274,8 @@ bool hasChoice(const QList<PlayerChoice>& choices, int id) {
 QList<PlayerChoice> VlcPlayer::audioTracks() const {
     if (!itemOpen()) return {};
     // The engine lists "Disable" (-1) first; turning the sound off is the mute button's job.
-    QList<PlayerChoice> tracks = takeDescriptions(libvlc_audio_get_track_description(player_.get()));
+    QList<PlayerChoice> tracks =
+        takeDescriptions(libvlc_audio_get_track_description(player_.get()));
     tracks.removeIf([](const PlayerChoice& track) { return track.id < 0; });
     return tracks;
 }
