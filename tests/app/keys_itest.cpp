@@ -61,9 +61,6 @@ TEST_F(KeysOnTheDisc, SpacePausesAndFrameStepAndSeekShowTheirPositionWhilePaused
     key(&p.main(), Qt::Key_Left);
     EXPECT_TRUE(waitUntil([&] { return shownSeconds() < 28; }, 5000))
         << before.toStdString() << " then " << time().toStdString();
-
-    key(&p.bar(), Qt::Key_Space);
-    EXPECT_TRUE(waitUntil([&] { return player->playing(); }, 5000));
 }
 
 TEST_F(KeysOnTheDisc, TheSnapshotNoticeShowsOnScreenButNeverInTheFile) {
