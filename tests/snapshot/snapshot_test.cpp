@@ -192,6 +192,7 @@ TEST(Snapshot, ASnapshotThatCouldNotBeWrittenSaysSo) {
             ASSERT_TRUE(p.started);
             p.h.player->onSnapshot = [&] {
                 Q_EMIT p.h.player->snapshotNotWritten(p.playerFolder, diskFull);
+                return QString();
             };
             QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
             p.snapshot();
@@ -204,6 +205,7 @@ TEST(Snapshot, ASnapshotThatCouldNotBeWrittenSaysSo) {
             EXPECT_EQ(p.h.messages.shown[0].title, QStringLiteral("Error"));
             EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
             EXPECT_TRUE(p.h.wallpaper.calls.isEmpty());
+            EXPECT_TRUE(p.h.player->notices.isEmpty());  // the message says it, once
         }
     }
     // A later snapshot that works says nothing.
