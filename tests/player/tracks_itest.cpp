@@ -66,8 +66,17 @@ TEST_F(EngineChoices, FrameStepMovesThePausedPictureByOneFrame) {
     const float positionBefore = player.position();
 
     player.nextFrame();
+    // The new picture, once it stands still again.
     QImage after;
-    ASSERT_TRUE(waitUntil([&] { return (after = picture()) != before; }, 5000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QImage now = picture();
+            const bool settled = now != before && now == after;
+            after = now;
+            if (!settled) settle(100);
+            return settled;
+        },
+        5000));
     EXPECT_FALSE(player.playing());
     // The burned-in time code changed; the colour bars above it did not.
     const auto differs = [&](int top, int bottom) {
@@ -82,7 +91,7 @@ TEST_F(EngineChoices, FrameStepMovesThePausedPictureByOneFrame) {
     EXPECT_LT(player.position() - positionBefore, 1.0f / 60.0f);
 
     // And it stays there: still paused, the same picture.
-    settle(500);
+    settle(300);
     EXPECT_FALSE(player.playing());
     EXPECT_EQ(picture(), after);
 }

@@ -365,8 +365,11 @@ TEST_F(Options, TheOptionCommandRefillsShowsModallyAndAppliesTheLanguageAfterwar
     EXPECT_EQ(shown->languageFrame->title(), QStringLiteral("Sprache"));
     EXPECT_EQ(shown->fileMenu->title(), QStringLiteral("&Datei"));
     EXPECT_EQ(shown->snapshotsFrame->title(), QStringLiteral("Snapshots"));  // never translated
-    EXPECT_EQ(h.guiSkin->writes,
-              QStringList{QStringLiteral("_level0.main.sound.volumeText1.text=Lautstärke 50")});
+    // The volume text comes last; the control bar's tooltips follow the new language too.
+    ASSERT_FALSE(h.guiSkin->writes.isEmpty());
+    EXPECT_EQ(h.guiSkin->writes.last(),
+              QStringLiteral("_level0.main.sound.volumeText1.text=Lautstärke 50"));
+    EXPECT_TRUE(h.guiSkin->writes.contains(QStringLiteral("_level0.tips.play=Wiedergabe")));
 }
 
 TEST_F(Options, CancelAndTheCloseBoxUnloadTheDialogAndItsMenusComeBackWithIt) {
