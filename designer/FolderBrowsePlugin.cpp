@@ -58,7 +58,7 @@ QString FolderBrowsePlugin::domXml() const {
     // The editor shows each property's description as its tool tip.
     QString tips;
     for (int i = 0; i < FolderBrowse::PropertyCount; ++i) {
-        const char* property = FolderBrowse::spec(FolderBrowse::Property(i)).name;
+        const char* property = FolderBrowse::propertyInfo(FolderBrowse::Property(i)).name;
         tips +=
             QStringLiteral("   <tooltip name=\"%1\">%2</tooltip>\n")
                 .arg(QLatin1String(property), FolderBrowse::description(property).toHtmlEscaped());

@@ -15,8 +15,8 @@ namespace vidora {
 
 namespace {
 
-const std::array<FolderBrowse::PropertySpec, FolderBrowse::PropertyCount>& specs() {
-    static const std::array<FolderBrowse::PropertySpec, FolderBrowse::PropertyCount> table{{
+const std::array<FolderBrowse::PropertyInfo, FolderBrowse::PropertyCount>& propertyTable() {
+    static const std::array<FolderBrowse::PropertyInfo, FolderBrowse::PropertyCount> table{{
         {"Enabled", true, true},
         {"FolderName", QString(), false},
         {"FileName", QString(), false},
@@ -66,8 +66,8 @@ QVariant ofType(const QVariant& value, const QVariant& defaultValue) {
 
 }  // namespace
 
-const FolderBrowse::PropertySpec& FolderBrowse::spec(Property property) {
-    return specs().at(property);
+const FolderBrowse::PropertyInfo& FolderBrowse::propertyInfo(Property property) {
+    return propertyTable().at(property);
 }
 
 QString FolderBrowse::description(const char* name) {
@@ -83,12 +83,12 @@ FolderBrowse::FolderBrowse(QWidget* parent) : QWidget(parent) {
 }
 
 void FolderBrowse::InitProperties() {
-    for (int i = 0; i < PropertyCount; ++i) values_[i] = specs().at(i).defaultValue;
+    for (int i = 0; i < PropertyCount; ++i) values_[i] = propertyTable().at(i).defaultValue;
 }
 
 void FolderBrowse::ReadProperties(const PropertyBag& bag) {
     for (int i = 0; i < PropertyCount; ++i) {
-        const PropertySpec& property = specs().at(i);
+        const PropertyInfo& property = propertyTable().at(i);
         values_[i] = ofType(bag.ReadProperty(QLatin1String(property.name), property.defaultValue),
                             property.defaultValue);
     }
@@ -96,14 +96,14 @@ void FolderBrowse::ReadProperties(const PropertyBag& bag) {
 
 void FolderBrowse::WriteProperties(PropertyBag& bag) const {
     for (int i = 0; i < PropertyCount; ++i) {
-        const PropertySpec& property = specs().at(i);
+        const PropertyInfo& property = propertyTable().at(i);
         bag.WriteProperty(QLatin1String(property.name), values_[i], property.defaultValue);
     }
 }
 
 void FolderBrowse::set(Property property, const QVariant& value) {
     values_[property] = value;
-    Q_EMIT propertyChanged(QLatin1String(specs().at(property).name));
+    Q_EMIT propertyChanged(QLatin1String(propertyTable().at(property).name));
 }
 
 void FolderBrowse::refuse() const {

@@ -92,12 +92,12 @@ public:
         IncludeFilesProperty,
         PropertyCount
     };
-    struct PropertySpec {
+    struct PropertyInfo {
         const char* name;
         QVariant defaultValue;
         bool settable;  // false: written only by the control
     };
-    static const PropertySpec& spec(Property property);
+    static const PropertyInfo& propertyInfo(Property property);
     // The description text a form editor shows for a property or for Browse.
     static QString description(const char* name);
 
