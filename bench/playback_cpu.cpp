@@ -16,10 +16,11 @@
 // peak_rss_mb=...
 #include "CpuTime.h"
 #include "app/Application.h"
-#include "app/LinuxPlatform.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "drives/DiscImages.h"
+#include "platform/LinuxPlatform.h"
+#include "platform/linux/LinuxDiscDevices.h"
 #include "platform/player/VideoSurface.h"
 #include "platform/player/VlcPlayer.h"
 #include "platform/skinhost/QmlSkinMovie.h"
@@ -267,7 +268,8 @@ private:
 };
 
 int runControl(const QString& disc, int seconds) {
-    vidora::VlcPlayer player({QStringLiteral("--aout=adummy"), QStringLiteral("--quiet")});
+    vidora::LinuxDiscDevices devices;
+    vidora::VlcPlayer player(devices, {QStringLiteral("--aout=adummy"), QStringLiteral("--quiet")});
     QWidget window;
     window.resize(385, 283);
     player.widget()->setParent(&window);
@@ -293,8 +295,8 @@ QString prepareProgramFolder(const QTemporaryDir& folder, const QString& program
 }
 
 int runProgram(const QString& mode, const QString& folder, const QString& disc, int seconds) {
-    vidora::LinuxPlatform linux(folder);
-    vidora::Program program(linux.platform());
+    vidora::LinuxPlatform desktop(folder);
+    vidora::Program program(desktop.platform());
     const bool playing = mode == QLatin1String("program");
 
     if (!program.start(playing ? disc : QString())) return 1;

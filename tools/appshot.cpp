@@ -5,9 +5,9 @@
 //
 //   appshot <program folder> <disc> <out.png> [seconds into the title]
 #include "app/Application.h"
-#include "app/LinuxPlatform.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
+#include "platform/LinuxPlatform.h"
 #include "platform/player/PlayerControl.h"
 #include "settings/SettingsFile.h"
 #include "skin/DvdBarForm.h"

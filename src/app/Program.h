@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Platform.h"
 #include "drives/DriveState.h"
 #include "lang/LanguageReader.h"
+#include "platform/Platform.h"
 #include "settings/AppSettings.h"
 #include "skin/Hooking.h"
 

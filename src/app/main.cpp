@@ -1,8 +1,8 @@
 #include "app/Application.h"
 #include "app/InfoArguments.h"
-#include "app/LinuxPlatform.h"
 #include "app/Program.h"
 #include "app/SettingsFolder.h"
+#include "platform/LinuxPlatform.h"
 
 #include <QDir>
 #include <QLoggingCategory>

@@ -6,7 +6,8 @@
 
 namespace vidora {
 
-DiscChooser::DiscChooser(const Texts& texts, QWidget* parent) : QFileDialog(parent, texts.title) {
+DiscChooser::DiscChooser(const Texts& texts, DiscDevices& devices, QWidget* parent)
+    : QFileDialog(parent, texts.title), devices_(devices) {
     setObjectName(QStringLiteral("discChooser"));
     // The desktop's own dialogs cannot take a file and a folder alike.
     setOption(QFileDialog::DontUseNativeDialog);
@@ -26,7 +27,7 @@ DiscChooser::DiscChooser(const Texts& texts, QWidget* parent) : QFileDialog(pare
 void DiscChooser::accept() {
     const QStringList selected = selectedFiles();
     const QString path = selected.isEmpty() ? QString() : selected.first();
-    switch (classifyDiscPath(path)) {
+    switch (classifyDiscPath(path, devices_)) {
         case DiscPathKind::DvdFolder:
         case DiscPathKind::ImageFile:
         case DiscPathKind::BlockDevice:
@@ -37,7 +38,8 @@ void DiscChooser::accept() {
             break;
     }
     const QFileInfo info(path);
-    if (info.isFile() && classifyDiscPath(info.absolutePath()) == DiscPathKind::DvdFolder) {
+    if (info.isFile() &&
+        classifyDiscPath(info.absolutePath(), devices_) == DiscPathKind::DvdFolder) {
         chosen_ = info.absolutePath();
         QDialog::accept();
         return;

@@ -4,6 +4,8 @@
 
 namespace vidora {
 
+class DiscDevices;
+
 // The file dialog of "Open disc image...": it accepts a disc image file and also a DVD-Video
 // folder (one holding VIDEO_TS, or VIDEO_TS itself), which a plain file dialog would only
 // enter. A file inside VIDEO_TS names its disc folder.
@@ -17,7 +19,7 @@ public:
         QString folders;
         QString allFiles;
     };
-    explicit DiscChooser(const Texts& texts, QWidget* parent = nullptr);
+    DiscChooser(const Texts& texts, DiscDevices& devices, QWidget* parent = nullptr);
 
     // What the user chose: an image file or a DVD folder; empty before a choice.
     QString chosen() const { return chosen_; }
@@ -25,6 +27,7 @@ public:
     void accept() override;
 
 private:
+    DiscDevices& devices_;
     QString chosen_;
 };
 

@@ -1,14 +1,10 @@
 #include "drives/DiscImages.h"
 
-#include "platform/linux/DiscLabel.h"
+#include "platform/DiscDevices.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QStorageInfo>
 #include <QUrl>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -25,25 +21,15 @@ bool holdsVideoTs(const QString& folder) {
     return std::any_of(entries.cbegin(), entries.cend(), isVideoTsName);
 }
 
-bool isBlockDevice(const QString& path) {
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISBLK(info.st_mode);
-}
-
-bool isOpticalDevice(const QString& device) {
-    static const QRegularExpression optical(QStringLiteral("^/dev/sr[0-9]+$"));
-    return optical.match(device).hasMatch();
-}
-
 }  // namespace
 
-DiscPathKind classifyDiscPath(const QString& path) {
+DiscPathKind classifyDiscPath(const QString& path, DiscDevices& devices) {
     const QFileInfo info(path);
     if (!info.exists()) return DiscPathKind::None;
     if (info.isDir())
         return isVideoTsName(info.fileName()) || holdsVideoTs(path) ? DiscPathKind::DvdFolder
                                                                     : DiscPathKind::None;
-    if (isBlockDevice(path)) return DiscPathKind::BlockDevice;
+    if (devices.isDrive(path)) return DiscPathKind::BlockDevice;
     if (info.isFile()) {
         const QString suffix = info.suffix().toLower();
         if (suffix == QLatin1String("iso") || suffix == QLatin1String("img") ||
@@ -53,13 +39,13 @@ DiscPathKind classifyDiscPath(const QString& path) {
     return DiscPathKind::None;
 }
 
-std::optional<QString> discImageLabel(const QString& path) {
+std::optional<QString> discImageLabel(const QString& path, DiscDevices& devices) {
     const QFileInfo info(path);
     if (info.isDir()) {
         if (isVideoTsName(info.fileName())) return QFileInfo(info.absolutePath()).fileName();
         return info.fileName();
     }
-    return readDiscLabel(path);
+    return devices.label(path);
 }
 
 QString discLocator(const QString& designator) {
@@ -67,7 +53,7 @@ QString discLocator(const QString& designator) {
            QString::fromLatin1(QUrl::toPercentEncoding(designator, QByteArrayLiteral("/")));
 }
 
-QString resolveDriveRoot(const QString& text, QStringList& discImages) {
+QString resolveDriveRoot(const QString& text, QStringList& discImages, DiscDevices& devices) {
     QString path = text;
     if (text.startsWith(QLatin1String("file://"))) path = QUrl(text).toLocalFile();
     if (path.isEmpty()) return text;
@@ -75,17 +61,12 @@ QString resolveDriveRoot(const QString& text, QStringList& discImages) {
     if (!info.exists()) return text;
     const QString absolute = QDir::cleanPath(info.absoluteFilePath());
 
-    // The desktop hands over the mount point of an inserted disc.
-    if (info.isDir()) {
-        const QStorageInfo storage(absolute);
-        const QString device = QString::fromLocal8Bit(storage.device());
-        if (storage.isValid() && QDir::cleanPath(storage.rootPath()) == absolute &&
-            isOpticalDevice(device))
-            return device + QLatin1Char('/');
-    }
-    switch (classifyDiscPath(absolute)) {
+    // A drive, another name of it, or the mount point of its disc (as the desktop hands it over).
+    if (const std::optional<QString> drive = devices.driveOf(absolute))
+        return *drive + QLatin1Char('/');
+    switch (classifyDiscPath(absolute, devices)) {
         case DiscPathKind::BlockDevice:
-            return QFileInfo(absolute).canonicalFilePath() + QLatin1Char('/');
+            return absolute + QLatin1Char('/');
         case DiscPathKind::ImageFile:
         case DiscPathKind::DvdFolder:
             if (!discImages.contains(absolute)) discImages.append(absolute);

@@ -74,17 +74,19 @@ void OptionsDialog::dvdsList_Click(int index) {
 }
 
 void OptionsDialog::openImageCommand_Click() {
-    DiscChooser dialog({program_.caption(keys::kOpenDiscTitle),
-                        program_.caption(keys::kDiscsFilter), program_.caption(keys::kImagesFilter),
-                        program_.caption(keys::kFoldersFilter),
-                        program_.caption(keys::kAllFilesFilter)});
+    DiscChooser dialog(
+        {program_.caption(keys::kOpenDiscTitle), program_.caption(keys::kDiscsFilter),
+         program_.caption(keys::kImagesFilter), program_.caption(keys::kFoldersFilter),
+         program_.caption(keys::kAllFilesFilter)},
+        *program_.platform().discDevices);
     if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return;
     program_.mainForm().PlayDVD(dialog.chosen());
 }
 
 void MainForm::PlayDVD(const QString& driveRoot) {
     if (driveRoot.isEmpty()) return;
-    const QString root = resolveDriveRoot(driveRoot, program_.drives.discImages);
+    const QString root =
+        resolveDriveRoot(driveRoot, program_.drives.discImages, *program_.platform().discDevices);
     OptionsDialog& options = program_.options();
     options.fileMenu_Click();
     const QStringList& drives = program_.drives.dvdDrives;

@@ -7,22 +7,22 @@
 
 namespace vidora {
 
-std::vector<DriveEntry> listDrives(OpticalDrives& drives, const QStringList& discImages,
-                                   const QString& insertText) {
+std::vector<DriveEntry> listDrives(OpticalDrives& drives, DiscDevices& devices,
+                                   const QStringList& discImages, const QString& insertText) {
     std::vector<DriveEntry> entries;
     auto add = [&](const QString& designator, const std::optional<QString>& label) {
         entries.push_back({designator, label.value_or(insertText) + QStringLiteral(" (") +
                                            designator + QLatin1Char(')')});
     };
     for (const OpticalDrive& drive : drives.list()) add(drive.designator, drive.label);
-    for (const QString& image : discImages) add(image, discImageLabel(image));
+    for (const QString& image : discImages) add(image, discImageLabel(image, devices));
     return entries;
 }
 
 int EnumerateDvdDrives(Program& program, QStringList& labels) {
-    const std::vector<DriveEntry> entries =
-        listDrives(*program.platform().drives, program.drives.discImages,
-                   program.caption(QStringLiteral("06"), QStringLiteral("<Please insert a DVD>")));
+    const std::vector<DriveEntry> entries = listDrives(
+        *program.platform().drives, *program.platform().discDevices, program.drives.discImages,
+        program.caption(QStringLiteral("06"), QStringLiteral("<Please insert a DVD>")));
     OptionsDialog& options = program.options();
     labels.clear();
     if (entries.empty()) {

@@ -7,6 +7,7 @@
 
 namespace vidora {
 
+class DiscDevices;
 class OpticalDrives;
 class Program;
 
@@ -18,8 +19,8 @@ struct DriveEntry {
 
 // The drive list: the optical drives in their order, then the disc images and DVD folders
 // opened during this run. An unreadable disc is captioned with `insertText`.
-std::vector<DriveEntry> listDrives(OpticalDrives& drives, const QStringList& discImages,
-                                   const QString& insertText);
+std::vector<DriveEntry> listDrives(OpticalDrives& drives, DiscDevices& devices,
+                                   const QStringList& discImages, const QString& insertText);
 
 // Rebuilds `labels` and, when a drive was found, the drive list of the program; trims the
 // drive menu to its first item, which reads "<No DVD drives were found>" when none was found.

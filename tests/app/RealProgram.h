@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "fakes/ProgramHarness.h"
 #include "platform/linux/DesktopWallpaper.h"
+#include "platform/linux/LinuxDiscDevices.h"
 #include "platform/linux/StorageDiskSpace.h"
 #include "platform/player/VlcPlayer.h"
 #include "platform/skinhost/QmlSkinMovie.h"
@@ -24,6 +25,8 @@ public:
         copyFolder(test::appDir(), appDir.path());
         QFile::remove(configPath());
     }
+    // The program goes before the real services below, which its windows use.
+    ~RealProgram() override { program.reset(); }
 
     void writeSettings(std::int16_t snapshotTarget, std::int16_t wallpaperType = 0) {
         AppSettings settings = validSettings();
@@ -36,7 +39,8 @@ public:
     bool start(const QString& commandLine) {
         Platform platform = fakePlatform();
         platform.makePlayer = [this] {
-            return std::unique_ptr<PlayerControl>(std::make_unique<VlcPlayer>(engineArguments));
+            return std::unique_ptr<PlayerControl>(
+                std::make_unique<VlcPlayer>(realDiscDevices, engineArguments));
         };
         platform.makeSkin = [](QSize size) {
             return std::unique_ptr<SkinMovie>(std::make_unique<QmlSkinMovie>(size));
@@ -44,6 +48,7 @@ public:
         if (realScreenSaver != nullptr) platform.screenSaver = realScreenSaver;
         platform.wallpaper = &realWallpaper;
         platform.diskSpace = &realDiskSpace;
+        platform.discDevices = &realDiscDevices;
         return startWith(std::move(platform), commandLine);
     }
 
@@ -83,6 +88,7 @@ public:
     QTemporaryDir snapshotDir;
     DesktopWallpaper realWallpaper;
     StorageDiskSpace realDiskSpace;
+    LinuxDiscDevices realDiscDevices;
 
 private:
     static void copyFolder(const QString& from, const QString& to) {

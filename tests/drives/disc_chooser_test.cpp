@@ -2,6 +2,7 @@
 // other folder is entered.
 #include "QStringPrinter.h"
 #include "drives/DiscChooser.h"
+#include "platform/DiscDevices.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ TEST(DiscChooser, TakesImagesAndDvdFoldersAndEntersOtherFolders) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.selected);
-        DiscChooser chooser({"Open", "Discs", "Images", "Folders", "All"});
+        NullDiscDevices devices;
+        DiscChooser chooser({"Open", "Discs", "Images", "Folders", "All"}, devices);
         chooser.setDirectory(root.path());
         chooser.selectFile(dir.filePath(QLatin1String(c.selected)));
         chooser.accept();
@@ -46,7 +48,9 @@ TEST(DiscChooser, TakesImagesAndDvdFoldersAndEntersOtherFolders) {
             EXPECT_EQ(QDir(chooser.directory()).absolutePath(), dir.filePath("Photos"));
         }
     }
-    DiscChooser chooser({"Open a disc image or a DVD folder", "Discs", "Images", "Folders", "All"});
+    NullDiscDevices devices;
+    DiscChooser chooser({"Open a disc image or a DVD folder", "Discs", "Images", "Folders", "All"},
+                        devices);
     EXPECT_EQ(chooser.windowTitle(), "Open a disc image or a DVD folder");
     EXPECT_EQ(chooser.nameFilters(),
               (QStringList{"Discs (*.iso *.img *.udf VIDEO_TS *.IFO)", "Images (*.iso *.img *.udf)",

@@ -1,5 +1,6 @@
 #include "QStringPrinter.h"
 #include "drives/DiscImages.h"
+#include "fakes/PlatformFakes.h"
 #include "platform/player/TargetLocator.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ protected:
 
     QTemporaryDir dir;
     QDir root;
+    test::FakeDiscDevices devices;
 };
 
 TEST(DiscLocator, EncodesWhatALocationWouldReadOtherwise) {
@@ -50,31 +52,47 @@ TEST(DiscLocator, EncodesWhatALocationWouldReadOtherwise) {
 }
 
 TEST_F(DiscPaths, ClassifiesImagesFoldersAndTheRest) {
-    EXPECT_EQ(classifyDiscPath(path("disc.ISO")), DiscPathKind::ImageFile);
-    EXPECT_EQ(classifyDiscPath(path("My Film")), DiscPathKind::DvdFolder);
-    EXPECT_EQ(classifyDiscPath(path("My Film/VIDEO_TS")), DiscPathKind::DvdFolder);
-    EXPECT_EQ(classifyDiscPath(path("Holiday")), DiscPathKind::DvdFolder);
-    EXPECT_EQ(classifyDiscPath(path("Plain")), DiscPathKind::None);
-    EXPECT_EQ(classifyDiscPath(path("notes.txt")), DiscPathKind::None);
-    EXPECT_EQ(classifyDiscPath(path("missing.iso")), DiscPathKind::None);
-    EXPECT_EQ(classifyDiscPath(QStringLiteral("/dev/null")), DiscPathKind::None);
+    EXPECT_EQ(classifyDiscPath(path("disc.ISO"), devices), DiscPathKind::ImageFile);
+    EXPECT_EQ(classifyDiscPath(path("My Film"), devices), DiscPathKind::DvdFolder);
+    EXPECT_EQ(classifyDiscPath(path("My Film/VIDEO_TS"), devices), DiscPathKind::DvdFolder);
+    EXPECT_EQ(classifyDiscPath(path("Holiday"), devices), DiscPathKind::DvdFolder);
+    EXPECT_EQ(classifyDiscPath(path("Plain"), devices), DiscPathKind::None);
+    EXPECT_EQ(classifyDiscPath(path("notes.txt"), devices), DiscPathKind::None);
+    EXPECT_EQ(classifyDiscPath(path("missing.iso"), devices), DiscPathKind::None);
+    EXPECT_EQ(classifyDiscPath(QStringLiteral("/dev/null"), devices), DiscPathKind::None);
 }
 
 TEST_F(DiscPaths, FolderLabelsAreTheDiscFoldersName) {
-    EXPECT_EQ(discImageLabel(path("My Film")), QStringLiteral("My Film"));
-    EXPECT_EQ(discImageLabel(path("My Film/VIDEO_TS")), QStringLiteral("My Film"));
-    // An image that holds no file system has no readable label.
-    EXPECT_FALSE(discImageLabel(path("disc.ISO")).has_value());
+    EXPECT_EQ(discImageLabel(path("My Film"), devices), QStringLiteral("My Film"));
+    EXPECT_EQ(discImageLabel(path("My Film/VIDEO_TS"), devices), QStringLiteral("My Film"));
+    // An image's label is read from the image itself.
+    EXPECT_FALSE(discImageLabel(path("disc.ISO"), devices).has_value());
+    devices.labels[path("disc.ISO")] = QStringLiteral("FILM");
+    EXPECT_EQ(discImageLabel(path("disc.ISO"), devices), QStringLiteral("FILM"));
 }
 
 TEST_F(DiscPaths, ImagesAndFoldersBecomeDriveRootsAndJoinTheListOnce) {
     QStringList images;
     const QString iso = path("disc.ISO");
-    EXPECT_EQ(resolveDriveRoot(iso, images), iso + QLatin1Char('/'));
-    EXPECT_EQ(resolveDriveRoot(QUrl::fromLocalFile(iso).toString(), images),
+    EXPECT_EQ(resolveDriveRoot(iso, images, devices), iso + QLatin1Char('/'));
+    EXPECT_EQ(resolveDriveRoot(QUrl::fromLocalFile(iso).toString(), images, devices),
               iso + QLatin1Char('/'));
-    EXPECT_EQ(resolveDriveRoot(path("My Film/"), images), path("My Film") + QLatin1Char('/'));
+    EXPECT_EQ(resolveDriveRoot(path("My Film/"), images, devices),
+              path("My Film") + QLatin1Char('/'));
     EXPECT_EQ(images, (QStringList{iso, path("My Film")}));
+}
+
+TEST_F(DiscPaths, DrivesAndTheirDiscsMountPointsBecomeTheDrivesRoot) {
+    // Another name of a drive and the folder its disc is mounted at both name the drive; neither
+    // joins the disc images.
+    devices.drives = {path("drive")};
+    QFile(path("drive")).open(QIODevice::WriteOnly);
+    devices.mountPoints[path("Plain")] = QStringLiteral("/dev/sr1");
+    QStringList images;
+    EXPECT_EQ(classifyDiscPath(path("drive"), devices), DiscPathKind::BlockDevice);
+    EXPECT_EQ(resolveDriveRoot(path("drive"), images, devices), path("drive") + QLatin1Char('/'));
+    EXPECT_EQ(resolveDriveRoot(path("Plain"), images, devices), QStringLiteral("/dev/sr1/"));
+    EXPECT_TRUE(images.isEmpty());
 }
 
 TEST_F(DiscPaths, AnythingElseStaysAsItIs) {
@@ -83,7 +101,7 @@ TEST_F(DiscPaths, AnythingElseStaysAsItIs) {
     for (const QString& text : {QStringLiteral("E:\\"), QStringLiteral("e:\\"),
                                 QStringLiteral("E:"), quoted, path("notes.txt"), path("Plain"),
                                 path("missing.iso"), QStringLiteral("file:///no/such/disc.iso")})
-        EXPECT_EQ(resolveDriveRoot(text, images), text);
+        EXPECT_EQ(resolveDriveRoot(text, images, devices), text);
     EXPECT_TRUE(images.isEmpty());
 }
 

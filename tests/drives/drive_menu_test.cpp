@@ -3,7 +3,6 @@
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 #include "drives/DriveEnumerator.h"
-#include "drives/IsoImage.h"
 #include "fakes/ProgramHarness.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +55,7 @@ protected:
     DriveState& state() { return h.program->drives; }
 };
 
-// An image file that holds no disc file system.
+// An image file that holds no disc file system; the fake disc devices give it a label or none.
 bool writeJunkImage(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096;
@@ -153,7 +152,8 @@ TEST_F(DriveMenu, DiscImagesFollowTheOpticalDrives) {
     const QString junk = dir.filePath(QStringLiteral("x.iso"));
     ASSERT_TRUE(writeJunkImage(junk));
     const QString labelled = dir.filePath(QStringLiteral("holiday.iso"));
-    ASSERT_TRUE(makeIsoImage(labelled, QStringLiteral("HOLIDAY")));
+    ASSERT_TRUE(writeJunkImage(labelled));
+    h.discDevices.labels[labelled] = QStringLiteral("HOLIDAY");
 
     h.drives.drives = {drive("/dev/sr0", QStringLiteral("FILM"))};
     state().discImages = {junk, labelled};
@@ -381,7 +381,8 @@ TEST_F(DriveMenu, PlayDvdWithADiscImageAddsItAfterTheDrivesAndChoosesIt) {
 
     // A real image, named as the desktop hands files over, starts; each image is listed once.
     const QString image = dir.filePath(QStringLiteral("holiday.iso"));
-    ASSERT_TRUE(makeIsoImage(image, QStringLiteral("HOLIDAY")));
+    ASSERT_TRUE(writeJunkImage(image));
+    h.discDevices.labels[image] = QStringLiteral("HOLIDAY");
     h.main().PlayDVD(QUrl::fromLocalFile(image).toString());
     h.main().PlayDVD(image);
     EXPECT_EQ(state().discImages, (QStringList{junk, image}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AutoPlay.h"
+#include "platform/DiscDevices.h"
 #include "platform/DiskSpace.h"
 #include "platform/FolderDialog.h"
 #include "platform/InstanceLock.h"
@@ -14,6 +15,7 @@
 #include "platform/Waits.h"
 #include "platform/Wallpaper.h"
 
+#include <QMap>
 #include <QStringList>
 
 #include <deque>
@@ -93,6 +95,30 @@ public:
     std::vector<OpticalDrive> drives;
     int queries = 0;
     std::function<void()> onList;  // runs on every query; may throw
+};
+
+// Paths are drives, mount points, statuses and labels as the test says; anything else is a plain
+// readable file without a disc label.
+class FakeDiscDevices : public DiscDevices {
+public:
+    bool isDrive(const QString& path) override { return drives.contains(path); }
+    std::optional<QString> driveOf(const QString& path) override {
+        if (drives.contains(path)) return path;
+        if (mountPoints.contains(path)) return mountPoints.value(path);
+        return std::nullopt;
+    }
+    DriveStatus status(const QString& path) override {
+        return statuses.value(path,
+                              drives.contains(path) ? DriveStatus::DiscOk : DriveStatus::NotADrive);
+    }
+    std::optional<QString> label(const QString& path) override {
+        if (!labels.contains(path)) return std::nullopt;
+        return labels.value(path);
+    }
+    QStringList drives;
+    QMap<QString, QString> mountPoints;  // mount point -> drive
+    QMap<QString, DriveStatus> statuses;
+    QMap<QString, QString> labels;
 };
 
 class FakeTray : public TrayControl {

@@ -71,6 +71,7 @@ Platform ProgramHarness::fakePlatform() {
     platform.messages = &messages;
     platform.waits = &waits;
     platform.drives = &drives;
+    platform.discDevices = &discDevices;
     platform.tray = &tray;
     platform.folders = &folders;
     platform.wallpaper = &wallpaper;

@@ -55,6 +55,7 @@ public:
     FakeSplash splash{journal};
     FakeInstanceLock instanceLock;
     FakeDrives drives;
+    FakeDiscDevices discDevices;
     FakeTray tray;
     FakeUserFolders folders;
     FakeWallpaper wallpaper;

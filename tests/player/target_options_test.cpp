@@ -1,3 +1,4 @@
+#include "platform/linux/LinuxDiscDevices.h"
 #include "platform/player/PlayerError.h"
 #include "platform/player/TargetLocator.h"
 #include "platform/player/TargetOptions.h"
@@ -93,6 +94,7 @@ TEST(TargetLocator, LocalPathOfTargets) {
 }
 
 TEST(TargetLocator, ReadableTargetsPassAndMissingOnesThrow) {
+    LinuxDiscDevices devices;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QFile image(dir.filePath("disc image.iso"));
@@ -100,12 +102,12 @@ TEST(TargetLocator, ReadableTargetsPassAndMissingOnesThrow) {
     image.close();
     QDir(dir.path()).mkdir("VIDEO_TS");
 
-    EXPECT_NO_THROW(ensureTargetReadable("dvd://" + image.fileName()));
-    EXPECT_NO_THROW(ensureTargetReadable("dvd://" + dir.filePath("VIDEO_TS")));
-    EXPECT_NO_THROW(ensureTargetReadable("http://example.org/film.mpg"));
-    EXPECT_THROW(ensureTargetReadable("dvd:///nonexistent.iso"), PlayerError);
-    EXPECT_THROW(ensureTargetReadable("dvd://" + dir.filePath("gone.iso")), PlayerError);
-    EXPECT_THROW(ensureTargetReadable("dvd://D:"), PlayerError);
+    EXPECT_NO_THROW(ensureTargetReadable("dvd://" + image.fileName(), devices));
+    EXPECT_NO_THROW(ensureTargetReadable("dvd://" + dir.filePath("VIDEO_TS"), devices));
+    EXPECT_NO_THROW(ensureTargetReadable("http://example.org/film.mpg", devices));
+    EXPECT_THROW(ensureTargetReadable("dvd:///nonexistent.iso", devices), PlayerError);
+    EXPECT_THROW(ensureTargetReadable("dvd://" + dir.filePath("gone.iso"), devices), PlayerError);
+    EXPECT_THROW(ensureTargetReadable("dvd://D:", devices), PlayerError);
 }
 
 }  // namespace

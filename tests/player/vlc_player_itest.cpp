@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "platform/linux/LinuxDiscDevices.h"
 #include "platform/player/PlayerError.h"
 #include "platform/player/VlcPlayer.h"
 
@@ -88,7 +89,8 @@ protected:
             waitUntil([&] { return qGray(stage->grab().toImage().pixel(20, 60)) > 120; }, 20000));
     }
 
-    VlcPlayer player{kQuietEngine};
+    LinuxDiscDevices devices;
+    VlcPlayer player{devices, kQuietEngine};
 };
 
 TEST_F(VlcPlayerTest, EveryMemberAnswersWithNothingLoaded) {

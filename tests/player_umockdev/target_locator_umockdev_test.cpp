@@ -1,4 +1,5 @@
 #include "drives_umockdev/FakeDriveBed.h"
+#include "platform/linux/LinuxDiscDevices.h"
 #include "platform/player/PlayerError.h"
 #include "platform/player/TargetLocator.h"
 
@@ -16,6 +17,7 @@ protected:
     }
 
     FakeDriveBed bed;
+    LinuxDiscDevices devices;
 };
 
 TEST_F(TargetLocatorOnDrives, OnlyADriveHoldingADiscPasses) {
@@ -32,9 +34,9 @@ TEST_F(TargetLocatorOnDrives, OnlyADriveHoldingADiscPasses) {
         SCOPED_TRACE(c.status);
         bed.setStatus("sr0", c.status);
         if (c.passes) {
-            EXPECT_NO_THROW(ensureTargetReadable("dvd:///dev/sr0"));
+            EXPECT_NO_THROW(ensureTargetReadable("dvd:///dev/sr0", devices));
         } else {
-            EXPECT_THROW(ensureTargetReadable("dvd:///dev/sr0"), PlayerError);
+            EXPECT_THROW(ensureTargetReadable("dvd:///dev/sr0", devices), PlayerError);
         }
     }
 }
@@ -42,12 +44,12 @@ TEST_F(TargetLocatorOnDrives, OnlyADriveHoldingADiscPasses) {
 TEST_F(TargetLocatorOnDrives, DevicesThatAreNoOpticalDrivesPass) {
     bed.addDevice("sda", QString());
     bed.refuse("sda", CDROM_DRIVE_STATUS, ENOTTY);
-    EXPECT_NO_THROW(ensureTargetReadable("dvd:///dev/sda"));
+    EXPECT_NO_THROW(ensureTargetReadable("dvd:///dev/sda", devices));
     bed.addRegularFile("film.iso");  // a plain file is never asked
-    EXPECT_NO_THROW(ensureTargetReadable("dvd:///dev/film.iso"));
+    EXPECT_NO_THROW(ensureTargetReadable("dvd:///dev/film.iso", devices));
     EXPECT_TRUE(bed.calls("film.iso").empty());
     bed.removeNode("sda");
-    EXPECT_THROW(ensureTargetReadable("dvd:///dev/sda"), PlayerError);
+    EXPECT_THROW(ensureTargetReadable("dvd:///dev/sda", devices), PlayerError);
 }
 
 }  // namespace

@@ -2,17 +2,13 @@
 
 #include "drives/DrivesLog.h"
 #include "platform/linux/DiscLabel.h"
+#include "platform/linux/DriveProbes.h"
 #include "platform/linux/UniqueFd.h"
 
 #include <QFile>
 
-// <linux/cdrom.h> uses INT_MAX without including <limits.h>.
-#include <limits.h>
-#include <linux/cdrom.h>
-
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/ioctl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -43,23 +39,6 @@ std::optional<unsigned> driveNumber(std::string_view name) {
     return number;
 }
 
-const char* statusName(int status) {
-    switch (status) {
-        case CDS_NO_INFO:
-            return "no information";
-        case CDS_NO_DISC:
-            return "no disc";
-        case CDS_TRAY_OPEN:
-            return "tray open";
-        case CDS_DRIVE_NOT_READY:
-            return "not ready";
-        case CDS_DISC_OK:
-            return "disc ok";
-        default:
-            return "unknown status";
-    }
-}
-
 }  // namespace
 
 std::optional<QString> readDriveLabel(const QString& devicePath) {
@@ -70,13 +49,9 @@ std::optional<QString> readDriveLabel(const QString& devicePath) {
         qCDebug(lcDrives) << "cannot open" << devicePath << std::strerror(errno);
         return std::nullopt;
     }
-    const int status = ::ioctl(fd.get(), CDROM_DRIVE_STATUS, CDSL_CURRENT);
-    if (status < 0) {
-        qCDebug(lcDrives) << devicePath << "gives no drive status:" << std::strerror(errno);
-        return std::nullopt;
-    }
-    if (status != CDS_DISC_OK) {
-        qCDebug(lcDrives) << devicePath << statusName(status);
+    const DriveStatus status = probeDriveStatus(fd.get());
+    if (status != DriveStatus::DiscOk) {
+        qCDebug(lcDrives) << devicePath << driveStatusName(status);
         return std::nullopt;
     }
     return readDiscLabel(fd.get());

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxTrayControl.h"
 
 #include "drives/DrivesLog.h"
+#include "platform/linux/DriveProbes.h"
 #include "platform/linux/UniqueFd.h"
 
 #include <QFile>
@@ -11,7 +12,6 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -33,13 +33,12 @@ void LinuxTrayControl::setDoorState(const QString& drive, bool open) {
     while (device.size() > 1 && device.endsWith(u'/')) device.chop(1);
     if (device.isEmpty()) return;
 
-    const QByteArray path = QFile::encodeName(device);
-    struct stat info {};
-    if (::stat(path.constData(), &info) != 0 || !S_ISBLK(info.st_mode)) {
+    if (!isBlockDevice(device)) {
         qCDebug(lcDrives) << device << "is no drive, its tray stays as it is";
         return;
     }
-    const UniqueFd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const UniqueFd fd(
+        ::open(QFile::encodeName(device).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd) {
         qCInfo(lcDrives) << "cannot open" << device << std::strerror(errno);
         return;

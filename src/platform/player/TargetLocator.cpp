@@ -1,34 +1,15 @@
 #include "platform/player/TargetLocator.h"
 
+#include "platform/DiscDevices.h"
 #include "platform/player/PlayerError.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <QUrl>
 
-// <linux/cdrom.h> uses INT_MAX without including <limits.h>.
-#include <limits.h>
-
-#include <fcntl.h>
-#include <linux/cdrom.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cstring>
 
 namespace vidora {
 
 namespace {
-
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 // Schemes whose location is a path on this machine (optical discs and plain files).
 constexpr std::array kLocalSchemes{"dvd", "dvdsimple", "dvdnav", "dvdread",
@@ -64,30 +45,28 @@ std::optional<QString> localPathOfTarget(const QString& uri) {
     return QUrl::fromPercentEncoding(location.toUtf8());
 }
 
-std::optional<QString> targetUnreadableReason(const QString& uri) {
+std::optional<QString> targetUnreadableReason(const QString& uri, DiscDevices& devices) {
     const std::optional<QString> path = localPathOfTarget(uri);
     if (!path) return std::nullopt;
-    // A drive without a medium fails here with ENOMEDIUM; O_NONBLOCK keeps a tray from closing.
-    const QByteArray native = QFile::encodeName(*path);
-    const FileDescriptor file{::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0) {
-        const int error = errno;
-        return QStringLiteral("Cannot open %1: %2")
-            .arg(*path, QString::fromLocal8Bit(std::strerror(error)));
-    }
-    // An optical drive opens without a disc; ask it. Images, loop devices and disks answer
-    // ENOTTY or EINVAL and pass, and so does a drive still reading a disc just put in.
-    struct stat info {};
-    if (::stat(native.constData(), &info) == 0 && S_ISBLK(info.st_mode)) {
-        const int status = ::ioctl(file.fd, CDROM_DRIVE_STATUS, CDSL_CURRENT);
-        if (status == CDS_NO_DISC || status == CDS_TRAY_OPEN)
+    // A drive still reading a disc just put in, or one that cannot tell, passes: the engine
+    // finds out for itself.
+    switch (devices.status(*path)) {
+        case DriveStatus::Unreadable:
+            return QStringLiteral("Cannot open %1").arg(*path);
+        case DriveStatus::NoDisc:
+        case DriveStatus::TrayOpen:
             return QStringLiteral("No disc in %1").arg(*path);
+        case DriveStatus::NotADrive:
+        case DriveStatus::Unknown:
+        case DriveStatus::NotReady:
+        case DriveStatus::DiscOk:
+            break;
     }
     return std::nullopt;
 }
 
-void ensureTargetReadable(const QString& uri) {
-    if (const std::optional<QString> reason = targetUnreadableReason(uri))
+void ensureTargetReadable(const QString& uri, DiscDevices& devices) {
+    if (const std::optional<QString> reason = targetUnreadableReason(uri, devices))
         throw PlayerError(reason->toStdString());
 }
 

@@ -44,7 +44,8 @@ constexpr int kAspectTries = 50;
 
 }  // namespace
 
-VlcPlayer::VlcPlayer(const QStringList& engineArguments, QObject* parent) : PlayerControl(parent) {
+VlcPlayer::VlcPlayer(DiscDevices& devices, const QStringList& engineArguments, QObject* parent)
+    : PlayerControl(parent), devices_(devices) {
     std::vector<QByteArray> arguments;
     for (const char* argument : kProgramArguments) arguments.emplace_back(argument);
     for (const QString& argument : engineArguments) arguments.push_back(argument.toUtf8());
@@ -195,7 +196,7 @@ void VlcPlayer::setVariable(const QString& name, int value) {
 }
 
 void VlcPlayer::addTarget(const QString& uri, const QStringList& options, int mode, int position) {
-    ensureTargetReadable(uri);
+    ensureTargetReadable(uri, devices_);
     const TargetOptions resolved = resolveTargetOptions(options);
     Target target;
     target.id = nextTargetId_++;
@@ -374,7 +375,7 @@ void VlcPlayer::start(const Target& target) {
     loadedSnapshot_ = target.snapshot;
     // The image may have been deleted, the tray opened or the disc taken out since the target
     // was added. That start fails as one the engine gives up on: reported later, never thrown.
-    if (const std::optional<QString> reason = targetUnreadableReason(target.uri)) {
+    if (const std::optional<QString> reason = targetUnreadableReason(target.uri, devices_)) {
         failStart(*reason);
         return;
     }

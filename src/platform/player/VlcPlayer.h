@@ -13,6 +13,7 @@
 
 namespace vidora {
 
+class DiscDevices;
 class FrameExchange;
 class FullScreenVideo;
 class VideoNotice;
@@ -29,10 +30,12 @@ class VlcVideoOutput;
 class VlcPlayer final : public PlayerControl {
     Q_OBJECT
 public:
+    // `devices` tells whether a target can be read before the engine is handed it.
     // `engineArguments` follow the program's own engine arguments; tests pass
     // "--aout=adummy" and "--quiet" to stay silent. Throws PlayerError when the engine cannot
     // start.
-    explicit VlcPlayer(const QStringList& engineArguments = {}, QObject* parent = nullptr);
+    explicit VlcPlayer(DiscDevices& devices, const QStringList& engineArguments = {},
+                       QObject* parent = nullptr);
     ~VlcPlayer() override;
 
     QWidget* widget() override;
@@ -112,6 +115,7 @@ private:
     void handleEnd(unsigned generation);
     void handleFrame();
 
+    DiscDevices& devices_;
     std::unique_ptr<VlcInstanceLoader> loader_;  // until the engine has started
     VlcInstance instance_;
     std::shared_ptr<FrameExchange> frames_;

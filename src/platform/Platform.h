@@ -14,6 +14,7 @@ class Splash;
 class MessageBoxes;
 class Waits;
 class OpticalDrives;
+class DiscDevices;
 class TrayControl;
 class UserFolders;
 class Wallpaper;
@@ -25,8 +26,8 @@ class ShellOpen;
 class ScreenSaver;
 
 // Everything the program needs from outside components and the operating system, handed to
-// the program at construction. The real backends are made by makeLinuxPlatform(); tests hand
-// in fakes.
+// the program at construction. LinuxPlatform owns the real backends of a Linux desktop; tests
+// hand in fakes.
 struct Platform {
     QString appDir;  // the executable folder, without a trailing separator
     // The folder of Config.cfg and errorlog.txt (chooseSettingsFolder); empty: the program folder.
@@ -37,6 +38,7 @@ struct Platform {
     MessageBoxes* messages = nullptr;
     Waits* waits = nullptr;
     OpticalDrives* drives = nullptr;
+    DiscDevices* discDevices = nullptr;
     TrayControl* tray = nullptr;
     UserFolders* folders = nullptr;
     Wallpaper* wallpaper = nullptr;

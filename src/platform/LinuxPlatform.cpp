@@ -1,8 +1,9 @@
-#include "app/LinuxPlatform.h"
+#include "platform/LinuxPlatform.h"
 
 #include "platform/linux/DBusScreenSaver.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/ImageSplash.h"
+#include "platform/linux/LinuxDiscDevices.h"
 #include "platform/linux/LinuxOpticalDrives.h"
 #include "platform/linux/LinuxTrayControl.h"
 #include "platform/linux/LinuxUserFolders.h"
@@ -25,6 +26,7 @@ struct LinuxPlatform::Services {
     QtMessageBoxes messages;
     SleepWaits waits;
     LinuxOpticalDrives drives;
+    LinuxDiscDevices discDevices;
     LinuxTrayControl tray;
     LinuxUserFolders folders;
     DesktopWallpaper wallpaper;
@@ -47,11 +49,11 @@ Platform LinuxPlatform::platform() const {
     Platform platform;
     platform.appDir = appDir_;
     platform.settingsDir = settingsDir_;
-    platform.makePlayer = [] {
+    platform.makePlayer = [devices = &services_->discDevices] {
         // VIDORA_PLAYER_ARGS adds engine arguments, e.g. "--aout=adummy" for a silent run.
         const QStringList extra =
             qEnvironmentVariable("VIDORA_PLAYER_ARGS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        return std::unique_ptr<PlayerControl>(std::make_unique<VlcPlayer>(extra));
+        return std::unique_ptr<PlayerControl>(std::make_unique<VlcPlayer>(*devices, extra));
     };
     platform.makeSkin = [](QSize initialSize) {
         return std::unique_ptr<SkinMovie>(std::make_unique<QmlSkinMovie>(initialSize));
@@ -60,6 +62,7 @@ Platform LinuxPlatform::platform() const {
     platform.messages = &services_->messages;
     platform.waits = &services_->waits;
     platform.drives = &services_->drives;
+    platform.discDevices = &services_->discDevices;
     platform.tray = &services_->tray;
     platform.folders = &services_->folders;
     platform.wallpaper = &services_->wallpaper;
