@@ -14,4 +14,12 @@ public:
     virtual std::optional<std::uint64_t> freeBytesAvailable(const QString& path) = 0;
 };
 
+// For a platform that cannot tell free space: every query fails.
+class NullDiskSpace : public DiskSpace {
+public:
+    std::optional<std::uint64_t> freeBytesAvailable(const QString&) override {
+        return std::nullopt;
+    }
+};
+
 }  // namespace vidora

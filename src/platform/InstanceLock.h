@@ -13,4 +13,11 @@ public:
     virtual void create(const QString& name) = 0;
 };
 
+// For a platform without a named lock: no other instance is ever seen, no lock is held.
+class NullInstanceLock : public InstanceLock {
+public:
+    bool anotherInstanceRunning() override { return false; }
+    void create(const QString&) override {}
+};
+
 }  // namespace vidora

@@ -16,4 +16,14 @@ public:
                                MessageButtons buttons) = 0;
 };
 
+// For a platform without message boxes: nothing is shown, and the answer is the one that
+// changes nothing (OK to a notice, No to a question).
+class NullMessageBoxes : public MessageBoxes {
+public:
+    MessageAnswer show(const QString&, const QString&, MessageIcon,
+                       MessageButtons buttons) override {
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+};
+
 }  // namespace vidora

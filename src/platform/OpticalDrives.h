@@ -22,4 +22,10 @@ public:
     virtual std::vector<OpticalDrive> list() = 0;
 };
 
+// For a platform without access to its drives: none is found.
+class NullOpticalDrives : public OpticalDrives {
+public:
+    std::vector<OpticalDrive> list() override { return {}; }
+};
+
 }  // namespace vidora

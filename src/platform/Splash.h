@@ -12,4 +12,11 @@ public:
     virtual void close() = 0;
 };
 
+// For a platform without a splash: nothing is shown.
+class NullSplash : public Splash {
+public:
+    void show(const QString&) override {}
+    void close() override {}
+};
+
 }  // namespace vidora

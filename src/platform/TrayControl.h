@@ -11,4 +11,10 @@ public:
     virtual void setDoorState(const QString& drive, bool open) = 0;
 };
 
+// For a platform without tray control: no tray moves.
+class NullTrayControl : public TrayControl {
+public:
+    void setDoorState(const QString&, bool) override {}
+};
+
 }  // namespace vidora

@@ -15,4 +15,12 @@ public:
     virtual QString tempFolder() const = 0;
 };
 
+// For a platform without user folders: none is found.
+class NullUserFolders : public UserFolders {
+public:
+    QString desktopFolder() const override { return {}; }
+    QString wallpaperFolder() const override { return {}; }
+    QString tempFolder() const override { return {}; }
+};
+
 }  // namespace vidora

@@ -9,4 +9,10 @@ public:
     virtual void sleep(int milliseconds) = 0;
 };
 
+// For a platform without blocking waits: every wait returns at once.
+class NullWaits : public Waits {
+public:
+    void sleep(int) override {}
+};
+
 }  // namespace vidora

@@ -12,4 +12,10 @@ public:
     virtual void setDesktopWallpaper(const QString& bitmapPath, int wallpaperType) = 0;
 };
 
+// For a platform without a desktop wallpaper: nothing is set.
+class NullWallpaper : public Wallpaper {
+public:
+    void setDesktopWallpaper(const QString&, int) override {}
+};
+
 }  // namespace vidora
