@@ -4,6 +4,7 @@
 #include "lang/LanguageReader.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsLog.h"
 
 #include <exception>
 
@@ -38,7 +39,8 @@ QString infoText(InfoRequest request, const QString& appDir, const QString& sett
     AppSettings settings;
     try {
         readSettingsFile(settingsDir + QStringLiteral("/Config.cfg"), settings, [] {});
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        qCInfo(lcSettings) << "the usage text is in English:" << error.what();
         settings = AppSettings{};
     }
     if (settings.languageFile.trimmed().isEmpty())

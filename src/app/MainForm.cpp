@@ -14,6 +14,7 @@
 #include "platform/skinhost/SkinMovie.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsLog.h"
 #include "skin/DvdBarForm.h"
 #include "skin/Hooking.h"
 
@@ -211,7 +212,7 @@ bool MainForm::Form_Load(const QString& commandLine) {
         PlayDVD(commandLine);
     } catch (const std::exception& error) {
         if (!settingsLoaded) {
-            qCInfo(lcApp) << "Start-up recovers the settings:" << error.what();
+            qCInfo(lcSettings) << "start-up recovers the settings:" << error.what();
             recoverSettings(commandLine);
         } else {
             // The settings loaded and stay: replacing them, or saying they were replaced, would

@@ -2,6 +2,6 @@
 
 namespace vidora {
 
-Q_LOGGING_CATEGORY(lcDrives, "vidora.drives")
+Q_LOGGING_CATEGORY(lcDrives, "vidora.drives", QtWarningMsg)
 
 }  // namespace vidora

@@ -4,7 +4,10 @@
 #include "platform/player/PlayerControl.h"
 #include "platform/skinhost/SkinMovie.h"
 #include "playback/FormatTime.h"
+#include "playback/PlaybackLog.h"
 #include "skin/DvdBarForm.h"
+
+#include <exception>
 
 namespace vidora {
 
@@ -44,7 +47,10 @@ void MainForm::movieTimer_Timer() {
             writeTimeAndKnob(position);
         }
         // Otherwise paused, or a disc still opening: nothing changes.
+    } catch (const std::exception& error) {
+        qCInfo(lcPlayback) << "progress tick failed:" << error.what();
     } catch (...) {
+        qCInfo(lcPlayback) << "progress tick failed";
     }
     // The engine's own screen-saver switch belongs to a video window of its own, which the
     // program does not use: the screen saver is kept away here, only while a disc plays (not
@@ -90,7 +96,10 @@ void MainForm::movieProgress_MouseDown(int button, int /*shift*/, int x, int /*y
         const float width = static_cast<float>(movieProgress->width());
         if (width > 0) stage->setPosition(static_cast<float>(x) / width);
         refreshWhilePaused();
+    } catch (const std::exception& error) {
+        qCInfo(lcPlayback) << "seek failed:" << error.what();
     } catch (...) {
+        qCInfo(lcPlayback) << "seek failed";
     }
 }
 

@@ -1,9 +1,13 @@
 #include "skin/Hooking.h"
 
+#include "skin/SkinLog.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include <exception>
 
 namespace vidora {
 
@@ -63,8 +67,13 @@ void HookGuiWindow(HookingState& state, QWidget* window, bool install) {
 void hookFlashWindow(HookingState& state, const QWidget* form, HookProcedure hook, bool install) {
     try {
         state.flashWindow = findFlashWindow(form);
+        if (state.flashWindow == nullptr)
+            qCInfo(lcSkin) << "no skin window to" << (install ? "hook" : "unhook") << "on" << form;
         hook(state, state.flashWindow, install);
+    } catch (const std::exception& error) {
+        qCInfo(lcSkin) << "hooking the skin window failed:" << error.what();
     } catch (...) {
+        qCInfo(lcSkin) << "hooking the skin window failed";
     }
 }
 

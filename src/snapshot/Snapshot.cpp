@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -38,6 +39,7 @@ void MainForm::Snapshot() {
     if (const auto available = platform.diskSpace->freeBytesAvailable(settings.snapshotPath))
         freeBytesAvailable = *available;
     if (freeBytesAvailable < kMinimumFreeBytes) {
+        qCInfo(lcSnapshot) << freeBytesAvailable << "bytes free in" << settings.snapshotPath;
         platform.messages->show(
             program_.caption(QStringLiteral("036"), QStringLiteral("Insufficient disk space.")),
             program_.caption(QStringLiteral("010"), QStringLiteral("Error")), MessageIcon::Error,
@@ -70,6 +72,7 @@ void MainForm::Snapshot() {
         const QString folder = stagingFolder;
         const QString name = newestStagedSnapshot(folder);
         if (name.isEmpty()) {
+            qCInfo(lcSnapshot) << "the player staged no picture in" << folder;
             stage->showNotice(snapshotFailure(folder));
             return;
         }
@@ -80,6 +83,7 @@ void MainForm::Snapshot() {
             clipboard->clear();
             const QImage picture(file);
             if (picture.isNull()) {
+                qCInfo(lcSnapshot) << "cannot read the staged picture" << file;
                 stage->showNotice(program_.caption(keys::kSnapshotNoPicture));
                 return;
             }
@@ -89,12 +93,14 @@ void MainForm::Snapshot() {
         } else {
             const QImage picture(file);
             if (picture.isNull()) {
+                qCInfo(lcSnapshot) << "cannot read the staged picture" << file;
                 stage->showNotice(program_.caption(keys::kSnapshotNoPicture));
                 return;
             }
             const QString bitmap = folder + QStringLiteral("/Vidora-Wallpaper.bmp");
             try {
                 if (!saveBitmap(picture, bitmap)) {
+                    qCInfo(lcSnapshot) << "cannot write the wallpaper bitmap" << bitmap;
                     stage->showNotice(snapshotFailure(folder));
                     return;
                 }
@@ -107,7 +113,10 @@ void MainForm::Snapshot() {
             QFile::remove(file);
             stage->showNotice(program_.caption(keys::kSnapshotWallpaper));
         }
+    } catch (const std::exception& error) {
+        qCInfo(lcSnapshot) << "the snapshot failed:" << error.what();
     } catch (...) {
+        qCInfo(lcSnapshot) << "the snapshot failed";
     }
 }
 

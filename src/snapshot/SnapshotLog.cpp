@@ -1,5 +1,7 @@
 #include "snapshot/SnapshotLog.h"
 
 namespace vidora {
-Q_LOGGING_CATEGORY(lcSnapshot, "vidora.snapshot")
+
+Q_LOGGING_CATEGORY(lcSnapshot, "vidora.snapshot", QtWarningMsg)
+
 }  // namespace vidora

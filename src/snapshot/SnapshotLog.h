@@ -4,7 +4,8 @@
 
 namespace vidora {
 
-// Diagnostics of snapshots and their staging folders ("vidora.snapshot").
+// Snapshots and their staging folders: why a snapshot delivered nothing ("vidora.snapshot").
+// Warnings show; the rest is off by default: QT_LOGGING_RULES="vidora.snapshot=true" shows it.
 Q_DECLARE_LOGGING_CATEGORY(lcSnapshot)
 
 }  // namespace vidora

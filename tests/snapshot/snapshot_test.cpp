@@ -2,8 +2,10 @@
 // picture to the clipboard or the wallpaper. The fake player writes a real JPEG when the key
 // is pressed, as the real one does.
 #include "DiskFillsAfter.h"
+#include "LogCapture.h"
 #include "QStringPrinter.h"
 #include "fakes/ProgramHarness.h"
+#include "snapshot/SnapshotLog.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +245,7 @@ TEST(Snapshot, AWallpaperBitmapCutShortIsNeitherKeptNorSet) {
 }
 
 TEST(Snapshot, NothingToDeliverEndsQuietly) {
+    EXPECT_FALSE(lcSnapshot().isInfoEnabled()) << "the snapshot's log is off by default";
     for (const int target : {1, 2}) {
         for (const bool junk : {false, true}) {
             SnapshotProgram p(target);
@@ -256,7 +259,13 @@ TEST(Snapshot, NothingToDeliverEndsQuietly) {
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 file.write("not a picture");
             }
-            p.snapshot();
+            {
+                // The user sees nothing; the snapshot's log says why.
+                const LogCapture log;
+                p.snapshot();
+                EXPECT_EQ(log.in("vidora.snapshot").size(), 1)
+                    << which << log.lines.join('\n').toStdString();
+            }
             EXPECT_EQ(p.h.player->calls, kSnapshotKey) << which;
             EXPECT_TRUE(p.h.messages.shown.empty()) << which;
             EXPECT_TRUE(p.h.wallpaper.calls.isEmpty()) << which;

@@ -1,0 +1,7 @@
+#include "skin/SkinLog.h"
+
+namespace vidora {
+
+Q_LOGGING_CATEGORY(lcSkin, "vidora.skin", QtWarningMsg)
+
+}  // namespace vidora
