@@ -6,18 +6,14 @@
 
 namespace vidora::test {
 
-FakePlayer::FakePlayer(QObject* parent) : PlayerControl(parent) {}
-
-FakePlayer::~FakePlayer() {
-    if (widget_ && widget_->parent() == nullptr) delete widget_.data();
+FakePlayer::FakePlayer(QObject* parent) : PlayerControl(parent), widget_(new QWidget) {
+    widget_->setObjectName(QStringLiteral("stage"));
 }
 
+FakePlayer::~FakePlayer() = default;
+
 QWidget* FakePlayer::widget() {
-    if (!widget_) {
-        widget_ = new QWidget;  // adopted by the window under test, else deleted above
-        widget_->setObjectName(QStringLiteral("stage"));
-    }
-    return widget_;
+    return widget_.get();
 }
 
 void FakePlayer::setPosition(float fraction) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/SeamWidget.h"
 #include "platform/player/HotkeyTable.h"
 #include "platform/player/PlayerControl.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -84,7 +84,7 @@ public:
 
 private:
     HotkeyTable hotkeys_;
-    QPointer<QWidget> widget_;
+    SeamWidget<> widget_;
 };
 
 }  // namespace vidora::test

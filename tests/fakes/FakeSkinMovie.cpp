@@ -6,14 +6,11 @@
 
 namespace vidora::test {
 
-FakeSkinMovie::FakeSkinMovie(QSize size) : stageSize(size), widget_(std::make_unique<QWidget>()) {
+FakeSkinMovie::FakeSkinMovie(QSize size) : stageSize(size), widget_(new QWidget) {
     widget_->setProperty("windowClass", QStringLiteral("MacromediaFlashPlayerWindow"));
 }
 
-FakeSkinMovie::~FakeSkinMovie() {
-    // The form that adopted the widget deletes it; don't delete it twice.
-    if (widget_ && widget_->parent() != nullptr) (void)widget_.release();
-}
+FakeSkinMovie::~FakeSkinMovie() = default;
 
 void FakeSkinMovie::setMovie(const QString& path) {
     if (!QFileInfo(path).isFile())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SeamWidget.h"
 #include "platform/skinhost/SkinMovie.h"
 
 #include <QMap>
@@ -36,7 +37,7 @@ public:
     bool answersSize = true;
 
 private:
-    std::unique_ptr<QWidget> widget_;
+    SeamWidget<> widget_;
     QString movie_;
     QMap<QString, QString> variables_;
 };

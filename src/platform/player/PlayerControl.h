@@ -25,7 +25,8 @@ public:
     using QObject::QObject;
     ~PlayerControl() override = default;
 
-    // The widget the video is drawn into; the main window places it as `stage`.
+    // The widget the video is drawn into; the main window places it as `stage`. This object
+    // owns it wherever it is placed (SeamWidget): a window never deletes it.
     virtual QWidget* widget() = 0;
 
     virtual bool playing() const = 0;    // true while an item plays; false paused, stopped, empty

@@ -45,7 +45,7 @@ constexpr int kAspectTries = 50;
 }  // namespace
 
 VlcPlayer::VlcPlayer(DiscDevices& devices, const QStringList& engineArguments, QObject* parent)
-    : PlayerControl(parent), devices_(devices) {
+    : PlayerControl(parent), devices_(devices), stage_(new QWidget) {
     std::vector<QByteArray> arguments;
     for (const char* argument : kProgramArguments) arguments.emplace_back(argument);
     for (const QString& argument : engineArguments) arguments.push_back(argument.toUtf8());
@@ -61,15 +61,13 @@ VlcPlayer::VlcPlayer(DiscDevices& devices, const QStringList& engineArguments, Q
         frames_,
         VlcVideoOutput::Notifications{[this] { onVideoFormat(); }, [this] { onVideoFrame(); }});
 
-    // The video area belongs to the window that adopts it; until then, to this object.
-    stage_ = new QWidget;
     stage_->setObjectName(QStringLiteral("stage"));
-    paintBlack(stage_);
-    auto* layout = new QVBoxLayout(stage_);
+    paintBlack(stage_.get());
+    auto* layout = new QVBoxLayout(stage_.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    surface_ = new VideoSurface(frames_, stage_);
+    surface_ = new VideoSurface(frames_, stage_.get());
     layout->addWidget(surface_);
-    fullScreen_ = new FullScreenVideo(stage_, surface_, this);
+    fullScreen_ = new FullScreenVideo(stage_.get(), surface_, this);
     notice_ = new VideoNotice(surface_);
 }
 
@@ -82,11 +80,10 @@ VlcPlayer::~VlcPlayer() {
         detachEvents();
         player_.reset();
     }
-    if (stage_ && stage_->parent() == nullptr) delete stage_.data();
 }
 
 QWidget* VlcPlayer::widget() {
-    return stage_;
+    return stage_.get();
 }
 
 bool VlcPlayer::playing() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SeamWidget.h"
 #include "platform/player/HotkeyTable.h"
 #include "platform/player/PlayerControl.h"
 #include "platform/player/TargetOptions.h"
@@ -121,7 +122,7 @@ private:
     std::shared_ptr<FrameExchange> frames_;
     std::unique_ptr<VlcVideoOutput> videoOutput_;
 
-    QPointer<QWidget> stage_;
+    SeamWidget<> stage_;
     QPointer<VideoSurface> surface_;
     FullScreenVideo* fullScreen_ = nullptr;  // owned by this object as its Qt child
     QPointer<VideoNotice> notice_;           // a child of the video surface

@@ -59,21 +59,20 @@ QmlSkinMovie::QmlSkinMovie(QSize initialSize, QObject* parent)
         for (const QQmlError& warning : warnings) qCWarning(lcSkinHost).noquote() << warning;
     });
     connect(bridge_, &SkinCommandBridge::raised, this, &SkinMovie::fsCommand, Qt::QueuedConnection);
-    connect(widget_, &SkinHostWidget::reloadRequested, this, &QmlSkinMovie::reload);
+    connect(widget_.get(), &SkinHostWidget::reloadRequested, this, &QmlSkinMovie::reload);
 }
 
 QmlSkinMovie::~QmlSkinMovie() {
     root_.reset();
     component_.reset();
-    delete widget_.data();
 }
 
 QWidget* QmlSkinMovie::widget() {
-    return widget_;
+    return widget_.get();
 }
 
 SkinHostWidget* QmlSkinMovie::hostWidget() const {
-    return widget_;
+    return widget_.get();
 }
 
 void QmlSkinMovie::setMovie(const QString& path) {
@@ -128,8 +127,9 @@ void QmlSkinMovie::reload() {
         setMovie(path_);
     } catch (const SkinLoadError& error) {
         qCWarning(lcSkinHost) << error.what();
-        auto* box = new QMessageBox(QMessageBox::Warning, tr("Reload skin"),
-                                    QString::fromStdString(error.what()), QMessageBox::Ok, widget_);
+        auto* box =
+            new QMessageBox(QMessageBox::Warning, tr("Reload skin"),
+                            QString::fromStdString(error.what()), QMessageBox::Ok, widget_.get());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }

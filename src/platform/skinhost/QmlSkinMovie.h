@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SeamWidget.h"
 #include "platform/skinhost/SkinMovie.h"
 
 #include <QPointer>
@@ -62,7 +63,7 @@ private:
     std::unique_ptr<QQmlEngine> engine_;
     SkinCommandBridge* bridge_;
     SkinVariables* variables_;
-    QPointer<SkinHostWidget> widget_;
+    SeamWidget<SkinHostWidget> widget_;
     std::unique_ptr<QQmlComponent> component_;
     std::unique_ptr<QQuickItem> root_;
     QString path_;

@@ -15,6 +15,7 @@ public:
     ~SkinMovie() override = default;
 
     // The host's window, placed by its form (`player` on the main window, `gui` on the bar).
+    // This object owns it wherever it is placed (SeamWidget): a form never deletes it.
     virtual QWidget* widget() = 0;
 
     // Loads the movie file at once. Throws SkinLoadError naming the file and what went wrong.
