@@ -148,7 +148,7 @@ MainForm::~MainForm() {
 bool MainForm::Form_Load(const QString& commandLine) {
     Platform& platform = program_.platform();
 
-    // 1. A second instance shows only the warning and ends.
+    // A second instance shows only the warning and ends.
     if (platform.instanceLock->anotherInstanceRunning()) {
         platform.messages->show(
             program_.caption(QStringLiteral("034"),
@@ -159,26 +159,26 @@ bool MainForm::Form_Load(const QString& commandLine) {
         hide();
         return false;
     }
-    // 2. The named lock lives as long as the process.
+    // The named lock lives as long as the process.
     platform.instanceLock->create(QStringLiteral("Reelcraft.wsVidora"));
-    // 3.
+    // The skin's own context menu is kept off the video window.
     StartHook();
-    // 4. A missing or broken skin stops the program with an error report.
+    // A missing or broken skin stops the program with an error report.
     try {
         player->setMovie(program_.appDir() + QStringLiteral("/Resources/Player.swf"));
     } catch (const SkinLoadError& error) {
         throw damagedSkin(error.what());
     }
-    // 5-6. The control bar's movie, rebuilt from its two stored pieces.
+    // The control bar's movie, rebuilt from its two stored pieces.
     assembleControlBarMovie();
-    // 7-10.
+    // Nothing plays yet: transport off, the cover over the video, the engine's volume shown.
     SetTransportEnabled(false);
     logoHide->move(stage->widget()->x(), logoHide->y());
     volumeSlider->setValue(stage->volume());
     movieProgress->setValue(0);
-    // 11.
+    // The settings file has not been opened in this start.
     configOpened_ = false;
-    // 12. The window takes the skin movie's stage size.
+    // The window takes the skin movie's stage size.
     bool widthOk = false;
     bool heightOk = false;
     const int width = player->getVariable(QStringLiteral("_width")).toInt(&widthOk);
@@ -187,16 +187,17 @@ bool MainForm::Form_Load(const QString& commandLine) {
         throw std::runtime_error("The main skin does not report its size.");
     setFixedSize(width, height);
     player->widget()->resize(width, height);
-    // 13. Centred, its bottom edge on the control bar's top edge (the bar loads on first use).
+    // Centred, its bottom edge on the control bar's top edge (the bar loads on first use).
     dvdBarForm& bar = program_.bar();
     keyboard_->setBar(&bar);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + (screen.width() - width) / 2, bar.y() - height);
-    // 14-15.
+    // The skins show the program's name and no time yet.
     player->setVariable(QStringLiteral("_root.filename"), QStringLiteral("Vidora"));
     bar.gui->setVariable(QStringLiteral("_level0.main.sound.timeElapsed1.text"), QString());
 
-    // 16-23. A settings file that cannot be loaded is replaced with the defaults.
+    // Settings, player options, language, then the disc of the command line. A settings file that
+    // cannot be loaded is replaced with the defaults.
     bool settingsLoaded = false;
     try {
         LoadConfigurations();
@@ -240,7 +241,7 @@ void MainForm::recoverSettings(const QString& commandLine) {
         settings.autoPlay = 0;
         return settings;
     };
-    // R1. A file that is there but could not be loaded is kept aside for the user (replacing
+    // A file that is there but could not be loaded is kept aside for the user (replacing
     // one kept before) rather than deleted: it holds their language and snapshot folder.
     const QFileInfo existing(configFile);
     const bool keptAside = existing.exists() || existing.isSymLink();
@@ -251,15 +252,15 @@ void MainForm::recoverSettings(const QString& commandLine) {
                 .arg(configFile, keptFile, QString::fromLocal8Bit(std::strerror(errno)))
                 .toStdString());
     }
-    // R2. The defaults file is written whole and renamed into place.
+    // The defaults file is written whole and renamed into place.
     writeSettingsFile(configFile, defaults(1));
-    // R3. The running program sends snapshots to files; the file written above says clipboard.
+    // The running program sends snapshots to files; the file written above says clipboard.
     program_.appSettings = defaults(0);
-    // R4.
+    // Player options and captions from the defaults.
     SaveOptions();
     ApplyLanguage();
     platform.splash->close();
-    // R5.
+    // Say what happened to the file.
     const QString firstLine =
         keptAside ? program_
                         .caption(QStringLiteral("038"),
@@ -273,7 +274,7 @@ void MainForm::recoverSettings(const QString& commandLine) {
             program_.caption(QStringLiteral("09"),
                              QStringLiteral("A new one was created with the defaults.")),
         QStringLiteral("Vidora"), MessageIcon::Information, MessageButtons::Ok);
-    // R6.
+    // Then start as usual: the control bar, and the disc of the command line.
     program_.bar().show();
     PlayDVD(commandLine);
 }

@@ -44,10 +44,8 @@ public:
     // The translated text of a key from the active language pack, or the English default.
     QString caption(const QString& key, const QString& englishDefault) const;
     QString caption(const Caption& text) const { return language_.SetCaptionfromINI(text); }
-    const LanguageReader& language() const { return language_; }
 
     MainForm& mainForm() { return *mainForm_; }
-    bool mainFormExists() const { return mainForm_ != nullptr; }
     // The control bar loads on its first use.
     dvdBarForm& bar();
     bool barLoaded() const { return bar_ != nullptr; }

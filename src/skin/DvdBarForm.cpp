@@ -125,14 +125,6 @@ void dvdBarForm::SetDoorState(const QString& drive, bool open) {
     program_.platform().tray->setDoorState(drive, open);
 }
 
-void dvdBarForm::Eject(const QString& drive) {
-    SetDoorState(drive, true);
-}
-
-void dvdBarForm::CloseDoor(const QString& drive) {
-    SetDoorState(drive, false);
-}
-
 void DragWindow(QWidget* window) {
     if (window == nullptr) return;
     if (QWindow* handle = window->windowHandle()) handle->startSystemMove();

@@ -26,8 +26,6 @@ public:
 
     // The tray of a drive.
     void SetDoorState(const QString& drive, bool open);
-    void Eject(const QString& drive);
-    void CloseDoor(const QString& drive);
 
     // The volume text: the translated word "Volume", a blank and the slider's value.
     void writeVolumeText();

@@ -96,8 +96,13 @@ TEST(SettingsElsewhere, StartUpWritesReadsAndLogsInTheSettingsFolderOnly) {
     EXPECT_TRUE(second.messages.shown.empty());
     EXPECT_EQ(second.caption("10", "&File"), "&Datei");
 
-    // The error log goes beside the settings file.
-    second.program->language().LogError("a record");
+    // The error log goes beside the settings file: a pack grown too large is logged there.
+    {
+        QFile pack(second.appDir.filePath("Lang/German.ini"));
+        ASSERT_TRUE(pack.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(pack.resize(8 * 1024 * 1024 + 1));
+    }
+    EXPECT_EQ(second.caption("10", "&File"), "&File");
     EXPECT_TRUE(QFile::exists(settingsDir.filePath("errorlog.txt")));
     EXPECT_FALSE(QFile::exists(second.appDir.filePath("errorlog.txt")));
 }
