@@ -1,5 +1,6 @@
 // The whole program against the sample disc: real engine, real skins.
 #include "RealProgram.h"
+#include "ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,9 @@ TEST(Program, PlaysTheSampleDiscNamedOnTheCommandLine) {
 }
 
 TEST(Program, SnapshotsGoToAFileTheClipboardAndTheWallpaper) {
-    qputenv("GSETTINGS_BACKEND", "memory");
-    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    ScopedEnvironment environment;
+    environment.set("GSETTINGS_BACKEND", "memory");
+    environment.set("XDG_CURRENT_DESKTOP", "GNOME");
     RealProgram p;
     p.writeSettings(0);
     ASSERT_TRUE(p.start(sampleDisc()));

@@ -6,7 +6,7 @@
 #include "app/SettingsFolder.h"
 #include "fakes/ProgramHarness.h"
 #include "settings/SettingsFile.h"
-#include "snapshot/ScopedEnvironment.h"
+#include "ScopedEnvironment.h"
 
 #include "QStringPrinter.h"
 

@@ -70,7 +70,7 @@ TEST(Startup, ASecondInstanceShowsOnlyTheWarning) {
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_FALSE(h.splash.visible);
     EXPECT_TRUE(h.instanceLock.created.isEmpty());
-    EXPECT_TRUE(h.playerSkin->movie().isEmpty());
+    EXPECT_TRUE(h.main().player->movie().isEmpty());
     EXPECT_FALSE(QFile::exists(h.configPath()));
     EXPECT_FALSE(h.program->barLoaded());
 }

@@ -16,6 +16,7 @@ void FakeSkinMovie::setMovie(const QString& path) {
     if (!QFileInfo(path).isFile())
         throw SkinLoadError("Cannot load skin movie " + path.toStdString());
     movie_ = path;
+    if (onLoad) onLoad(path);
 }
 
 void FakeSkinMovie::setVariable(const QString& name, const QString& value) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace vidora::test {
@@ -35,6 +36,7 @@ public:
     QSize stageSize;
     QStringList writes;  // "name=value", in order, equal writes left out
     bool answersSize = true;
+    std::function<void(const QString& path)> onLoad;  // runs after every movie that loads
 
 private:
     SeamWidget<> widget_;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace vidora::test {
 
@@ -62,9 +63,17 @@ Platform ProgramHarness::fakePlatform() {
         return std::unique_ptr<PlayerControl>(std::move(fake));
     };
     platform.makeSkin = [this](QSize initialSize) {
-        const bool isGui = initialSize == QSize(486, 300);
-        auto fake = std::make_unique<FakeSkinMovie>(isGui ? QSize(486, 300) : playerStageSize);
-        (isGui ? guiSkin : playerSkin) = fake.get();
+        auto fake = std::make_unique<FakeSkinMovie>(initialSize);
+        // Which skin a host shows is told by the movie it loads, as with the real host; the
+        // main skin's stage is the test's to choose.
+        fake->onLoad = [this, movie = fake.get()](const QString& path) {
+            if (QFileInfo(path).fileName() == QLatin1String("Player.swf")) {
+                movie->stageSize = playerStageSize;
+                playerSkin = movie;
+            } else {
+                guiSkin = movie;
+            }
+        };
         return std::unique_ptr<SkinMovie>(std::move(fake));
     };
     platform.splash = &splash;

@@ -344,28 +344,20 @@ TEST_F(SkinCommands, DriversRebuildsTheDriveItemsAndPopsUpTheDriveMenu) {
 }
 
 TEST_F(SkinCommands, KnobReleaseSeeksToTheArgumentsLeadingPercentage) {
+    // How the leading number is read is the knob argument's own test; here, what the command
+    // makes of it.
     const struct {
         QString args;
         float position;
     } cases[] = {
         {QStringLiteral("50"), 0.5f},
-        {QStringLiteral("abc"), 0.0f},
+        {QStringLiteral("12.5%"), 0.125f},
         {QStringLiteral("150"), 1.5f},  // not clamped
         {QStringLiteral("-5"), -0.05f},
-        {QStringLiteral("12.5%"), 0.125f},
-        {QStringLiteral("1e999"), 0.0f},
-        {QStringLiteral("nan"), 0.0f},
-        {QStringLiteral("inf"), 0.0f},
+        {QStringLiteral("abc"), 0.0f},
         // Finite as a double, beyond single precision: no infinite position reaches the player.
         {QStringLiteral("1e300"), 0.0f},
         {QStringLiteral("-1e300"), 0.0f},
-        {QStringLiteral("25") + QString(1 << 20, QLatin1Char('x')), 0.25f},
-        {QString(1 << 20, QLatin1Char('7')), 0.0f},
-        {QString::fromLatin1(QByteArray("\x00\x01\xfe\xff"
-                                        "50",
-                                        6)),
-         0.0f},
-        {QString(), 0.0f},
     };
     for (const auto& c : cases) {
         openDisc(true);

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QQuickWindow>
@@ -142,28 +141,32 @@ TEST_F(QmlSkinMovieTest, AnEqualWriteChangesAndRepaintsNothing) {
     EXPECT_EQ(stage("titleChanges").toInt(), changes + 1);
 }
 
-TEST_F(QmlSkinMovieTest, RepaintsAtMostOncePerDisplayedFrame) {
+TEST_F(QmlSkinMovieTest, RepaintsOnlyForTheChangesThatReachTheScene) {
     showProbe();
     test::settle(100);
+    const int before = stage("titleChanges").toInt();
     int renders = 0;
     QObject::connect(movie_.hostWidget()->quickWindow(), &QQuickWindow::afterRendering,
                      movie_.hostWidget(), [&] { ++renders; });
-    const double frameMs = 1000.0 / movie_.widget()->screen()->refreshRate();
 
-    // The progress timer writes every 10 ms; write faster still, a new value each time.
-    QElapsedTimer clock;
-    clock.start();
+    // Writes between two passes of the event loop reach the scene as one change.
     int written = 0;
-    while (clock.elapsed() < 400) {
+    for (int i = 0; i < 100; ++i)
+        movie_.setVariable(QStringLiteral("_root.filename"), QString::number(++written));
+    ASSERT_TRUE(waitUntil([&] { return title() == QString::number(written); }, 5000));
+    EXPECT_EQ(stage("titleChanges").toInt(), before + 1);
+
+    // Written on and on, as the progress timer does: one render per change that reached the
+    // scene, whatever the number of writes (how many reach it per frame is the variables' own
+    // test).
+    for (int i = 0; i < 100; ++i) {
         movie_.setVariable(QStringLiteral("_root.filename"), QString::number(++written));
         test::settle(3);
     }
-    const double elapsed = static_cast<double>(clock.elapsed());
     ASSERT_TRUE(waitUntil([&] { return title() == QString::number(written); }, 5000));
-
+    const int changes = stage("titleChanges").toInt() - before;
     EXPECT_GE(renders, 2);
-    EXPECT_LE(renders, static_cast<int>(std::ceil(elapsed / frameMs)) + 2)
-        << written << " writes in " << elapsed << " ms";
+    EXPECT_LE(renders, changes + 2) << written << " writes, " << changes << " changes";
 }
 
 // While a video plays, each of its frames takes the writes since the one before into the
