@@ -46,6 +46,7 @@ public:
     QString caption(const Caption& text) const { return language_.SetCaptionfromINI(text); }
 
     MainForm& mainForm() { return *mainForm_; }
+    bool mainFormExists() const { return mainForm_ != nullptr; }
     // The control bar loads on its first use.
     dvdBarForm& bar();
     bool barLoaded() const { return bar_ != nullptr; }

@@ -1,14 +1,12 @@
 #include "playback/PlayerOptions.h"
 
+#include "platform/FileOwner.h"
 #include "settings/AppSettings.h"
-
 #include "snapshot/SnapshotLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 namespace vidora {
 
@@ -56,7 +54,7 @@ void deleteStagedSnapshots(const QString& folder) {
         // A shared folder (TEMP=/tmp) holds other users' pictures under the same pattern: they
         // are not ours to delete, and not being able to is no reason to stop.
         const QFileInfo file(path);
-        if (file.exists() && file.ownerId() != ::getuid()) {
+        if (file.exists() && !ownedByCurrentUser(file)) {
             qCInfo(lcSnapshot) << "staged snapshot skipped, it belongs to another user:" << path;
             continue;
         }
