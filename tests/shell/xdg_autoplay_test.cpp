@@ -2,9 +2,9 @@
 // it (desktop-file-validate, GIO's default handler, GIO launching it), reinstalling, and other
 // programs' entries.
 #include "QStringPrinter.h"
+#include "ScopedEnvironment.h"
 #include "TestEnvironment.h"
 #include "platform/linux/XdgAutoPlay.h"
-#include "snapshot/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The real opener: xdg-open on a desktop it does not know, with a stand-in program as the
 // default for web pages in temporary XDG folders.
 #include "QStringPrinter.h"
+#include "ScopedEnvironment.h"
 #include "TestEnvironment.h"
 #include "platform/linux/XdgShellOpen.h"
-#include "snapshot/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
