@@ -150,11 +150,9 @@ bool MainForm::Form_Load(const QString& commandLine) {
 
     // A second instance shows only the warning and ends.
     if (platform.instanceLock->anotherInstanceRunning()) {
-        platform.messages->show(
-            program_.caption(QStringLiteral("034"),
-                             QStringLiteral("The application is already running.")),
-            program_.caption(QStringLiteral("013"), QStringLiteral("Warning")),
-            MessageIcon::Warning, MessageButtons::Ok);
+        platform.messages->show(program_.caption(keys::kAlreadyRunning),
+                                program_.caption(keys::kWarningTitle), MessageIcon::Warning,
+                                MessageButtons::Ok);
         platform.splash->close();
         hide();
         return false;
@@ -262,18 +260,11 @@ void MainForm::recoverSettings(const QString& commandLine) {
     platform.splash->close();
     // Say what happened to the file.
     const QString firstLine =
-        keptAside ? program_
-                        .caption(QStringLiteral("038"),
-                                 QStringLiteral("The configuration file could not be read; it was "
-                                                "kept as %1."))
+        keptAside ? program_.caption(keys::kConfigKeptAside)
                         .replace(QStringLiteral("%1"), QDir::toNativeSeparators(keptFile))
-                  : program_.caption(QStringLiteral("08"),
-                                     QStringLiteral("No configuration file was found."));
-    platform.messages->show(
-        firstLine + QChar(13) +
-            program_.caption(QStringLiteral("09"),
-                             QStringLiteral("A new one was created with the defaults.")),
-        QStringLiteral("Vidora"), MessageIcon::Information, MessageButtons::Ok);
+                  : program_.caption(keys::kNoConfigFile);
+    platform.messages->show(firstLine + QChar(13) + program_.caption(keys::kConfigRecreated),
+                            QStringLiteral("Vidora"), MessageIcon::Information, MessageButtons::Ok);
     // Then start as usual: the control bar, and the disc of the command line.
     program_.bar().show();
     PlayDVD(commandLine);
@@ -332,8 +323,7 @@ void MainForm::InhibitScreenSaver(bool inhibit) {
 }
 
 bool MainForm::isLoading() const {
-    return timeElapsed->text() ==
-           program_.caption(QStringLiteral("020"), QStringLiteral("LOADING..."));
+    return timeElapsed->text() == program_.caption(keys::kLoading);
 }
 
 QString MainForm::GetDesktopFolder() const {

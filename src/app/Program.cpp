@@ -27,10 +27,6 @@ bool Program::start(const QString& commandLine) {
     return true;
 }
 
-QString Program::caption(const QString& key, const QString& englishDefault) const {
-    return language_.SetCaptionfromINI(key, englishDefault);
-}
-
 dvdBarForm& Program::bar() {
     if (!bar_) {
         bar_ = std::make_unique<dvdBarForm>(*this);

@@ -42,7 +42,6 @@ public:
     }
 
     // The translated text of a key from the active language pack, or the English default.
-    QString caption(const QString& key, const QString& englishDefault) const;
     QString caption(const Caption& text) const { return language_.SetCaptionfromINI(text); }
 
     MainForm& mainForm() { return *mainForm_; }

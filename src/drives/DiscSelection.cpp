@@ -35,11 +35,8 @@ void OptionsDialog::dvdsList_Click(int index) {
     // Playback uses the settings as they are on disk now.
     main.LoadConfigurations();
     main.SaveOptions();
-    if (dvdsList.first()->text() ==
-        program_.caption(QStringLiteral("05"), QStringLiteral("<No DVD drives were found>")))
-        return;
-    const QString insertText =
-        program_.caption(QStringLiteral("06"), QStringLiteral("<Please insert a DVD>"));
+    if (dvdsList.first()->text() == program_.caption(keys::kNoDvdDrives)) return;
+    const QString insertText = program_.caption(keys::kInsertDvd);
     if (index < 0 || index >= dvdsList.size() || index >= program_.drives.dvdDrives.size()) return;
     program_.drives.currentDrive = program_.drives.dvdDrives.at(index);
 
@@ -67,9 +64,9 @@ void OptionsDialog::dvdsList_Click(int index) {
         qCInfo(lcDrives) << "The disc did not start:" << error.what();
         main.setTimeText(QString());
         main.writeSkinState();
-        program_.platform().messages->show(
-            program_.caption(QStringLiteral("07"), QStringLiteral("Please insert a valid DVD.")),
-            QStringLiteral("Vidora"), MessageIcon::Error, MessageButtons::Ok);
+        program_.platform().messages->show(program_.caption(keys::kInsertValidDvd),
+                                           QStringLiteral("Vidora"), MessageIcon::Error,
+                                           MessageButtons::Ok);
     }
 }
 
@@ -104,9 +101,9 @@ void MainForm::onPlaybackFailed() {
     resetKnob();
     if (!isLoading()) return;
     setTimeText(QString());
-    program_.platform().messages->show(
-        program_.caption(QStringLiteral("07"), QStringLiteral("Please insert a valid DVD.")),
-        QStringLiteral("Vidora"), MessageIcon::Error, MessageButtons::Ok);
+    program_.platform().messages->show(program_.caption(keys::kInsertValidDvd),
+                                       QStringLiteral("Vidora"), MessageIcon::Error,
+                                       MessageButtons::Ok);
 }
 
 }  // namespace vidora

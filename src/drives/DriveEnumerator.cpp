@@ -20,15 +20,14 @@ std::vector<DriveEntry> listDrives(OpticalDrives& drives, DiscDevices& devices,
 }
 
 int EnumerateDvdDrives(Program& program, QStringList& labels) {
-    const std::vector<DriveEntry> entries = listDrives(
-        *program.platform().drives, *program.platform().discDevices, program.drives.discImages,
-        program.caption(QStringLiteral("06"), QStringLiteral("<Please insert a DVD>")));
+    const std::vector<DriveEntry> entries =
+        listDrives(*program.platform().drives, *program.platform().discDevices,
+                   program.drives.discImages, program.caption(keys::kInsertDvd));
     OptionsDialog& options = program.options();
     labels.clear();
     if (entries.empty()) {
         // The drive list keeps what the last enumeration that found a drive left in it.
-        options.dvdsList.first()->setText(
-            program.caption(QStringLiteral("05"), QStringLiteral("<No DVD drives were found>")));
+        options.dvdsList.first()->setText(program.caption(keys::kNoDvdDrives));
     } else {
         program.drives.dvdDrives.clear();
         for (const DriveEntry& entry : entries) {

@@ -16,28 +16,26 @@
 namespace vidora {
 
 void MainForm::ApplyLanguage() {
-    auto text = [this](const char* key, const char* english) {
-        return program_.caption(QLatin1String(key), QLatin1String(english));
-    };
+    auto text = [this](const Caption& caption) { return program_.caption(caption); };
     OptionsDialog& options = program_.options();
-    options.okCaption = text("03", "&OK");
-    options.cancelCaption = text("04", "&Cancel");
-    options.fileMenu->setTitle(text("10", "&File"));
-    options.openMenu->setTitle(text("11", "&Open"));
-    options.exitCommand->setText(text("12", "E&xit"));
-    options.editMenu->setTitle(text("20", "&Edit"));
-    options.toolsMenu->setTitle(text("30", "&Tools"));
-    options.optionsMenuCommand->setText(text("31", "&Options"));
-    options.helpMenu->setTitle(text("40", "&Help"));
-    options.howToUseMenu->setText(text("41", "&How To Use?"));
-    options.aboutMenu->setText(text("43", "&About"));
+    options.okCaption = text(keys::kOk);
+    options.cancelCaption = text(keys::kCancel);
+    options.fileMenu->setTitle(text(keys::kFileMenu));
+    options.openMenu->setTitle(text(keys::kOpenMenu));
+    options.exitCommand->setText(text(keys::kExitCommand));
+    options.editMenu->setTitle(text(keys::kEditMenu));
+    options.toolsMenu->setTitle(text(keys::kToolsMenu));
+    options.optionsMenuCommand->setText(text(keys::kOptionsMenuCommand));
+    options.helpMenu->setTitle(text(keys::kHelpMenu));
+    options.howToUseMenu->setText(text(keys::kHowToUseMenu));
+    options.aboutMenu->setText(text(keys::kAboutMenu));
     program_.about().cmdOK->setText(options.okCaption);
-    options.openImageCommand->setText(text("060", "Open disc image..."));
+    options.openImageCommand->setText(text(keys::kOpenDiscImageMenu));
     options.OKButton->setText(options.okCaption);
     options.CancelButton->setText(options.cancelCaption);
-    options.setWindowTitle(text("70", "Options"));
-    options.languageFrame->setTitle(text("71", "Language"));
-    options.languageLabel->setText(text("72", "Select Language:"));
+    options.setWindowTitle(text(keys::kOptionsCaption));
+    options.languageFrame->setTitle(text(keys::kLanguageFrame));
+    options.languageLabel->setText(text(keys::kSelectLanguage));
     idleHint->setText(program_.caption(keys::kIdleHint));
     writeTooltips();
     applyQtLanguage();

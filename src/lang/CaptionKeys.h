@@ -1,13 +1,21 @@
 #pragma once
 
+#include <QString>
+
 namespace vidora {
 
 // A translatable text: its key in the language pack and the English text shown when the pack
-// has no entry for it. Call sites hand both over together, e.g. tr(keys::kLoading).
+// has no entry for it. Every caption of the program is fetched through this table, e.g.
+// program.caption(keys::kLoading).
 struct Caption {
     const char* key;
     const char* english;
 };
+
+// The built-in English text of a caption: what a control shows before the language is applied.
+inline QString english(const Caption& caption) {
+    return QString::fromUtf8(caption.english);
+}
 
 // Every translatable text of the program. Keys are compared as text: "03" is not "3".
 namespace keys {

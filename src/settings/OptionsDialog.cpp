@@ -14,7 +14,7 @@ namespace vidora {
 
 OptionsDialog::OptionsDialog(Program& program) : QDialog(nullptr), program_(program) {
     setObjectName(QStringLiteral("OptionsDialog"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(english(keys::kOptionsCaption));
     // A fixed dialog: a close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -29,31 +29,31 @@ OptionsDialog::OptionsDialog(Program& program) : QDialog(nullptr), program_(prog
 OptionsDialog::~OptionsDialog() = default;
 
 void OptionsDialog::createMenus() {
-    fileMenu = new QMenu(QStringLiteral("&File"), this);
-    openMenu = fileMenu->addMenu(QStringLiteral("&Open DVD"));
-    dvdsList.append(openMenu->addAction(QStringLiteral("<No DVD drives were found>")));
+    fileMenu = new QMenu(english(keys::kFileMenu), this);
+    openMenu = fileMenu->addMenu(english(keys::kOpenMenu));
+    dvdsList.append(openMenu->addAction(english(keys::kNoDvdDrives)));
     connect(dvdsList.first(), &QAction::triggered, this, [this] { dvdsList_Click(0); });
     imageSeparator_ = openMenu->addSeparator();
-    openImageCommand = openMenu->addAction(QStringLiteral("Open disc image..."));
+    openImageCommand = openMenu->addAction(english(keys::kOpenDiscImageMenu));
     connect(openImageCommand, &QAction::triggered, this, &OptionsDialog::openImageCommand_Click);
     separator1 = fileMenu->addSeparator();
-    exitCommand = fileMenu->addAction(QStringLiteral("E&xit"));
+    exitCommand = fileMenu->addAction(english(keys::kExitCommand));
     connect(exitCommand, &QAction::triggered, this, &OptionsDialog::exitCommand_Click);
 
-    editMenu = new QMenu(QStringLiteral("&Edit"), this);
-    fullScreenMenu = editMenu->addAction(QStringLiteral("Full Screen"));
+    editMenu = new QMenu(english(keys::kEditMenu), this);
+    fullScreenMenu = editMenu->addAction(QStringLiteral("Full Screen"));  // never translated
     connect(fullScreenMenu, &QAction::triggered, this, &OptionsDialog::fullScreenMenu_Click);
 
-    toolsMenu = new QMenu(QStringLiteral("&Tools"), this);
-    optionsMenuCommand = toolsMenu->addAction(QStringLiteral("&Options"));
+    toolsMenu = new QMenu(english(keys::kToolsMenu), this);
+    optionsMenuCommand = toolsMenu->addAction(english(keys::kOptionsMenuCommand));
 
-    helpMenu = new QMenu(QStringLiteral("&Help"), this);
-    howToUseMenu = helpMenu->addAction(QStringLiteral("&How to use?"));
+    helpMenu = new QMenu(english(keys::kHelpMenu), this);
+    howToUseMenu = helpMenu->addAction(english(keys::kHowToUseMenu));
     separator3 = helpMenu->addSeparator();
-    aboutMenu = helpMenu->addAction(QStringLiteral("&About"));
+    aboutMenu = helpMenu->addAction(english(keys::kAboutMenu));
     connect(howToUseMenu, &QAction::triggered, this, &OptionsDialog::howToUseMenu_Click);
     connect(aboutMenu, &QAction::triggered, this, &OptionsDialog::aboutMenu_Click);
-    checkUpdates = helpMenu->addAction(QStringLiteral("&Check For Updates"));
+    checkUpdates = helpMenu->addAction(QStringLiteral("&Check For Updates"));  // never translated
     checkUpdates->setVisible(false);
 }
 
@@ -71,10 +71,11 @@ QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
 
 }  // namespace
 
+// The frames, choices and check boxes below are never translated: they keep these captions.
 void OptionsDialog::createControls() {
-    languageFrame = frame("languageFrame", "Language", this);
+    languageFrame = named(new QGroupBox(english(keys::kLanguageFrame), this), "languageFrame");
     languageLabel =
-        named(new QLabel(QStringLiteral("Select Language"), languageFrame), "languageLabel");
+        named(new QLabel(english(keys::kSelectLanguage), languageFrame), "languageLabel");
     availableLanguages = named(new QComboBox(languageFrame), "availableLanguages");
     languageLabel->setBuddy(availableLanguages);
     auto* languageLayout = new QFormLayout(languageFrame);
@@ -120,9 +121,9 @@ void OptionsDialog::createControls() {
     miscellaneousLayout->addWidget(chkAutoPlay);
     miscellaneousLayout->addWidget(chkScreenSaver);
 
-    OKButton = named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
+    OKButton = named(new QPushButton(english(keys::kOk), this), "OKButton");
     OKButton->setDefault(true);
-    CancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton");
+    CancelButton = named(new QPushButton(english(keys::kCancel), this), "CancelButton");
     CancelButton->setAutoDefault(false);
     // Not shown: it only lends its folder chooser to Browse.
     FolderBrowse1 = named(new FolderBrowse(this), "FolderBrowse1");

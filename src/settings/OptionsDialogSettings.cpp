@@ -140,9 +140,7 @@ void OptionsDialog::OKButton_Click() {
     hide();
     if (restart && main.stage->playing()) {
         const MessageAnswer answer = program_.platform().messages->show(
-            program_.caption(QStringLiteral("037"),
-                             QStringLiteral("The changes you have made require restarting the "
-                                            "video. Do you want to restart?")),
+            program_.caption(keys::kRestartQuestion),
             QStringLiteral("Vidora"), MessageIcon::Question, MessageButtons::YesNo);
         // A new disc selection rereads the settings file, so the disc restarts with them.
         if (answer == MessageAnswer::Yes)

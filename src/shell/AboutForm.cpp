@@ -122,9 +122,7 @@ AboutForm::AboutForm(Program& program) : QDialog(nullptr), program_(program) {
 AboutForm::~AboutForm() = default;
 
 void AboutForm::Form_Load() {
-    auto text = [this](const Caption& caption) {
-        return program_.caption(QLatin1String(caption.key), QLatin1String(caption.english));
-    };
+    auto text = [this](const Caption& caption) { return program_.caption(caption); };
     setWindowTitle(text(keys::kAboutCaption) + QLatin1Char(' ') + kTitle);
     lblVersion->setText(text(keys::kVersion) + QLatin1Char(' ') + aboutVersionNumber());
     lblTitle->setText(kTitle);

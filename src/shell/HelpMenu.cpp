@@ -28,12 +28,9 @@ void OptionsDialog::howToUseMenu_Click() {
     auto cannotOpen = [self] {
         if (!self) return;
         Program& program = self->program_;
-        program.platform().messages->show(
-            program.caption(QLatin1String(keys::kHelpFileMissing.key),
-                            QLatin1String(keys::kHelpFileMissing.english)),
-            program.caption(QLatin1String(keys::kErrorTitle.key),
-                            QLatin1String(keys::kErrorTitle.english)),
-            MessageIcon::Error, MessageButtons::Ok);
+        program.platform().messages->show(program.caption(keys::kHelpFileMissing),
+                                          program.caption(keys::kErrorTitle), MessageIcon::Error,
+                                          MessageButtons::Ok);
     };
     const QString file = helpFile(program_.appDir(), program_.appSettings.languageFile);
     if (file.isEmpty() || !QFileInfo(file).isFile()) {

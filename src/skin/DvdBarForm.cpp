@@ -60,8 +60,7 @@ void dvdBarForm::Form_Load() {
 
 void dvdBarForm::writeVolumeText() {
     gui->setVariable(QStringLiteral("_level0.main.sound.volumeText1.text"),
-                     program_.caption(QStringLiteral("032"), QStringLiteral("Volume")) +
-                         QLatin1Char(' ') +
+                     program_.caption(keys::kVolume) + QLatin1Char(' ') +
                          QString::number(program_.mainForm().volumeSlider->value()));
 }
 

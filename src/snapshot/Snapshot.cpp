@@ -40,10 +40,9 @@ void MainForm::Snapshot() {
         freeBytesAvailable = *available;
     if (freeBytesAvailable < kMinimumFreeBytes) {
         qCInfo(lcSnapshot) << freeBytesAvailable << "bytes free in" << settings.snapshotPath;
-        platform.messages->show(
-            program_.caption(QStringLiteral("036"), QStringLiteral("Insufficient disk space.")),
-            program_.caption(QStringLiteral("010"), QStringLiteral("Error")), MessageIcon::Error,
-            MessageButtons::Ok);
+        platform.messages->show(program_.caption(keys::kInsufficientDiskSpace),
+                                program_.caption(keys::kErrorTitle), MessageIcon::Error,
+                                MessageButtons::Ok);
         return;
     }
 
@@ -121,16 +120,12 @@ void MainForm::Snapshot() {
 }
 
 void MainForm::reportSnapshotNotWritten(const QString& folder, bool diskFull) {
-    const QString text =
-        diskFull
-            ? program_.caption(QStringLiteral("036"), QStringLiteral("Insufficient disk space."))
-            : program_
-                  .caption(QStringLiteral("039"),
-                           QStringLiteral("The snapshot could not be saved in %1."))
-                  .replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder));
-    program_.platform().messages->show(
-        text, program_.caption(QStringLiteral("010"), QStringLiteral("Error")), MessageIcon::Error,
-        MessageButtons::Ok);
+    const QString text = diskFull
+                             ? program_.caption(keys::kInsufficientDiskSpace)
+                             : program_.caption(keys::kSnapshotNotSaved)
+                                   .replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder));
+    program_.platform().messages->show(text, program_.caption(keys::kErrorTitle),
+                                       MessageIcon::Error, MessageButtons::Ok);
 }
 
 QString MainForm::snapshotFailure(const QString& folder) const {

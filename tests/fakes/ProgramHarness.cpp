@@ -122,7 +122,7 @@ AppSettings ProgramHarness::validSettings() const {
 }
 
 QString ProgramHarness::caption(const char* key, const char* english) const {
-    return program->caption(QLatin1String(key), QLatin1String(english));
+    return program->caption(Caption{key, english});
 }
 
 }  // namespace vidora::test
