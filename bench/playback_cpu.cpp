@@ -275,7 +275,7 @@ int runControl(const QString& disc, int seconds) {
     player.widget()->setParent(&window);
     player.widget()->setGeometry(0, 0, 385, 283);
     window.show();
-    player.addTarget(vidora::discLocator(disc), {}, 2, 0);
+    player.addTarget(vidora::discLocator(disc), {}, vidora::PlayerControl::kReplacePlaylist, 0);
     player.play();
     if (!enterTitle(player)) return 1;
     const double start = cpuSeconds();

@@ -17,6 +17,7 @@
 #include "settings/SettingsLog.h"
 #include "skin/DvdBarForm.h"
 #include "skin/Hooking.h"
+#include "skin/SkinVariableNames.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -59,7 +60,7 @@ MainForm::MainForm(Program& program) : program_(program) {
     stopButton = makeButton("stopButton", QStringLiteral("<"));
     rewindButton = makeButton("rewindButton", QStringLiteral("7"));
     ffButton = makeButton("ffButton", QStringLiteral("8"));
-    muteStatus = makeButton("muteStatus", QStringLiteral("U"));
+    muteStatus = makeButton("muteStatus", kSoundOnGlyph);
     auto* slider = new VolumeSlider(this);
     volumeSlider = slider;
     volumeSlider->setObjectName(QStringLiteral("volumeSlider"));
@@ -179,8 +180,8 @@ bool MainForm::Form_Load(const QString& commandLine) {
     // The window takes the skin movie's stage size.
     bool widthOk = false;
     bool heightOk = false;
-    const int width = player->getVariable(QStringLiteral("_width")).toInt(&widthOk);
-    const int height = player->getVariable(QStringLiteral("_height")).toInt(&heightOk);
+    const int width = player->getVariable(SkinMovie::kWidth).toInt(&widthOk);
+    const int height = player->getVariable(SkinMovie::kHeight).toInt(&heightOk);
     if (!widthOk || !heightOk || width <= 0 || height <= 0)
         throw std::runtime_error("The main skin does not report its size.");
     setFixedSize(width, height);
@@ -191,8 +192,8 @@ bool MainForm::Form_Load(const QString& commandLine) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + (screen.width() - width) / 2, bar.y() - height);
     // The skins show the program's name and no time yet.
-    player->setVariable(QStringLiteral("_root.filename"), QStringLiteral("Vidora"));
-    bar.gui->setVariable(QStringLiteral("_level0.main.sound.timeElapsed1.text"), QString());
+    player->setVariable(skinvars::kFileName, QStringLiteral("Vidora"));
+    bar.gui->setVariable(skinvars::kTimeElapsed, QString());
 
     // Settings, player options, language, then the disc of the command line. A settings file that
     // cannot be loaded is replaced with the defaults.
@@ -251,9 +252,9 @@ void MainForm::recoverSettings(const QString& commandLine) {
                 .toStdString());
     }
     // The defaults file is written whole and renamed into place.
-    writeSettingsFile(configFile, defaults(1));
+    writeSettingsFile(configFile, defaults(SnapshotTarget::Clipboard));
     // The running program sends snapshots to files; the file written above says clipboard.
-    program_.appSettings = defaults(0);
+    program_.appSettings = defaults(SnapshotTarget::File);
     // Player options and captions from the defaults.
     SaveOptions();
     ApplyLanguage();

@@ -118,6 +118,9 @@ public:
     QPushButton* rewindButton;
     QPushButton* ffButton;
     QPushButton* muteStatus;
+    // muteStatus's caption, in the symbol font the skins' buttons stand for: sound on or muted.
+    static inline const QString kSoundOnGlyph = QStringLiteral("U");
+    static inline const QString kMutedGlyph = QStringLiteral("V");
     QSlider* volumeSlider;
     QProgressBar* movieProgress;
     QLabel* timeElapsed;

@@ -12,15 +12,11 @@
 #include "platform/skinhost/SkinMovie.h"
 #include "settings/OptionsDialog.h"
 #include "skin/DvdBarForm.h"
+#include "skin/SkinVariableNames.h"
 
 #include <exception>
 
 namespace vidora {
-
-namespace {
-constexpr int kWaitMs = 500;
-constexpr int kPlaylistReplace = 2;
-}  // namespace
 
 void OptionsDialog::fileMenu_Click() {
     QStringList& labels = program_.drives.dvdLabels;
@@ -41,9 +37,9 @@ void OptionsDialog::dvdsList_Click(int index) {
     program_.drives.currentDrive = program_.drives.dvdDrives.at(index);
 
     const QString caption = dvdsList.at(index)->text();
-    program_.bar().gui->setVariable(QStringLiteral("_level0.main.sound.dvdName.text"), caption);
+    program_.bar().gui->setVariable(skinvars::kDiscName, caption);
     const qsizetype lastParen = caption.lastIndexOf(QStringLiteral(" ("));
-    main.player->setVariable(QStringLiteral("_root.filename"),
+    main.player->setVariable(skinvars::kFileName,
                              lastParen >= 0 ? caption.left(lastParen) : caption);
     // The drive held no readable disc when the menu was built.
     if (caption.startsWith(insertText)) return;
@@ -53,12 +49,12 @@ void OptionsDialog::dvdsList_Click(int index) {
         main.stopButton_Click();
         main.stage->playlistClear();
         main.logoHide->show();
-        waits.sleep(kWaitMs);
+        waits.sleep(kBlockingWaitMs);
         main.setTimeText(program_.caption(keys::kLoading));
         main.stage->addTarget(discLocator(program_.drives.currentDrive), program_.playerOptions,
-                              kPlaylistReplace, 0);
+                              PlayerControl::kReplacePlaylist, 0);
         main.writeSkinState();
-        waits.sleep(kWaitMs);
+        waits.sleep(kBlockingWaitMs);
         main.playButton_Click();
     } catch (const std::exception& error) {
         qCInfo(lcDrives) << "The disc did not start:" << error.what();

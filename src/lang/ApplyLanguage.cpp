@@ -5,6 +5,7 @@
 #include "settings/OptionsDialog.h"
 #include "shell/AboutForm.h"
 #include "skin/DvdBarForm.h"
+#include "skin/SkinVariableNames.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ void MainForm::writeTooltips() {
     if (!program_.barLoaded()) return;
     SkinMovie& gui = *program_.bar().gui;
     for (const Tip& tip : kTips)
-        gui.setVariable(QStringLiteral("_level0.tips.") + QLatin1String(tip.command),
+        gui.setVariable(skinvars::kTipPrefix + QLatin1String(tip.command),
                         program_.caption(tip.caption));
 }
 

@@ -2,7 +2,11 @@
 
 namespace vidora {
 
-// The program's blocking waits on the UI thread (after play, stop, a disc start, a snapshot).
+// The program's one blocking wait on the UI thread: after play, stop, each half of a disc start
+// and a snapshot, for the engine to follow.
+inline constexpr int kBlockingWaitMs = 500;
+
+// The program's blocking waits on the UI thread.
 class Waits {
 public:
     virtual ~Waits() = default;

@@ -15,13 +15,13 @@ QStringList buildPlayerOptions(const AppSettings& settings, const QString& tempF
     const QString snapshotPath = QStringLiteral("snapshot-path=");
     QString stagingEntry;
     switch (settings.snapshotTarget) {
-        case 0:
+        case SnapshotTarget::File:
             stagingEntry = snapshotPath + settings.snapshotPath;
             break;
-        case 1:
+        case SnapshotTarget::Clipboard:
             stagingEntry = snapshotPath + tempFolder;
             break;
-        case 2:
+        case SnapshotTarget::Wallpaper:
             stagingEntry = snapshotPath + wallpaperFolder;
             break;
         default:

@@ -6,15 +6,13 @@
 #include "playback/FormatTime.h"
 #include "playback/PlaybackLog.h"
 #include "skin/DvdBarForm.h"
+#include "skin/SkinVariableNames.h"
 
 #include <exception>
 
 namespace vidora {
 
 namespace {
-const QString kTimeVariable = QStringLiteral("_level0.main.sound.timeElapsed1.text");
-const QString kKnobVariable = QStringLiteral("_root.KnobPosition");
-const QString kLengthVariable = QStringLiteral("_root.TotalSeconds");
 // Ticks after a seek or a frame step in which a paused player's position is shown: the engine
 // takes a moment to report where it went.
 constexpr int kPausedRefreshTicks = 100;
@@ -73,11 +71,11 @@ void MainForm::writeTimeAndKnob(float position) {
         texts.position = position;
         texts.knobText = knobPositionText(position);
     }
-    player->setVariable(kKnobVariable, texts.knobText);
+    player->setVariable(skinvars::kKnobPosition, texts.knobText);
     // The main skin's seek bubble turns a knob position into a time.
     if (length != writtenLength_) {
         writtenLength_ = length;
-        player->setVariable(kLengthVariable, QString::number(length));
+        player->setVariable(skinvars::kTotalSeconds, QString::number(length));
     }
 }
 
@@ -86,7 +84,7 @@ void MainForm::refreshWhilePaused() {
 }
 
 void MainForm::resetKnob() {
-    player->setVariable(kKnobVariable, QString());
+    player->setVariable(skinvars::kKnobPosition, QString());
 }
 
 void MainForm::movieProgress_MouseDown(int button, int /*shift*/, int x, int /*y*/) {

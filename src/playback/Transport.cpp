@@ -7,14 +7,12 @@
 #include "platform/skinhost/SkinMovie.h"
 #include "settings/OptionsDialog.h"
 #include "skin/DvdBarForm.h"
+#include "skin/SkinVariableNames.h"
 
 namespace vidora {
 
 namespace {
-constexpr int kWaitMs = 500;
 constexpr int kFullScreenKey = 102;  // "f"
-const QString kMuted = QStringLiteral("V");
-const QString kSoundOn = QStringLiteral("U");
 }  // namespace
 
 void MainForm::SetTransportEnabled(bool enabled) {
@@ -33,7 +31,7 @@ void MainForm::playButton_Click() {
     // The buttons are disabled on the first start after idle: show the loading text.
     if (!playButton->isEnabled()) setTimeText(program_.caption(keys::kLoading));
     stage->play();
-    program_.platform().waits->sleep(kWaitMs);
+    program_.platform().waits->sleep(kBlockingWaitMs);
 }
 
 void MainForm::pauseButton_Click() {
@@ -48,7 +46,7 @@ void MainForm::stopButton_Click() {
     resetKnob();
     if (stage->position() >= 0) {
         stage->stop();
-        program_.platform().waits->sleep(kWaitMs);
+        program_.platform().waits->sleep(kBlockingWaitMs);
     }
 }
 
@@ -74,13 +72,13 @@ void MainForm::rewindButton_Click() {
 
 void MainForm::muteStatus_Click() {
     stage->toggleMute();
-    muteStatus->setText(muteStatus->text() == kSoundOn ? kMuted : kSoundOn);
+    muteStatus->setText(muteStatus->text() == kSoundOnGlyph ? kMutedGlyph : kSoundOnGlyph);
     writeSkinState();
 }
 
 void MainForm::volumeSlider_MouseMove(int button, int /*shift*/, int /*x*/, int /*y*/) {
     if (button != 1) return;
-    if (muteStatus->text() == kMuted) {
+    if (muteStatus->text() == kMutedGlyph) {
         muteStatus_Click();
         muteStatus->repaint();
     }
@@ -102,21 +100,17 @@ void MainForm::FrameStep() {
 
 void MainForm::setTimeText(const QString& text) {
     timeElapsed->setText(text);
-    if (program_.barLoaded())
-        program_.bar().gui->setVariable(QStringLiteral("_level0.main.sound.timeElapsed1.text"),
-                                        text);
+    if (program_.barLoaded()) program_.bar().gui->setVariable(skinvars::kTimeElapsed, text);
 }
 
 void MainForm::writeSkinState() {
     if (!program_.barLoaded()) return;
     SkinMovie& gui = *program_.bar().gui;
     const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    gui.setVariable(QStringLiteral("_level0.main.sound.mute"), flag(muteStatus->text() == kMuted));
+    gui.setVariable(skinvars::kMuted, flag(muteStatus->text() == kMutedGlyph));
     // Play does something once a disc is loaded; a snapshot needs a picture.
-    gui.setVariable(QStringLiteral("_level0.main.sound.playEnabled"),
-                    flag(stage->playlistCount() > 0));
-    gui.setVariable(QStringLiteral("_level0.main.sound.snapshotEnabled"),
-                    flag(playButton->isEnabled()));
+    gui.setVariable(skinvars::kPlayEnabled, flag(stage->playlistCount() > 0));
+    gui.setVariable(skinvars::kSnapshotEnabled, flag(playButton->isEnabled()));
 }
 
 void MainForm::optionsMenuCommand_Click() {

@@ -20,11 +20,13 @@ void MainForm::SaveOptions() {
     const AppSettings& settings = program_.appSettings;
     const QString temp = program_.platform().folders->tempFolder();
     // Looking the wallpaper folder up creates it: only when snapshots go there.
-    const QString wallpaper = settings.snapshotTarget == 2 ? GetWallpaperFolder() : QString();
+    const QString wallpaper =
+        settings.snapshotTarget == SnapshotTarget::Wallpaper ? GetWallpaperFolder() : QString();
     program_.playerOptions = buildPlayerOptions(settings, temp, wallpaper);
     // Snapshots for the clipboard and the wallpaper are only staged: clear old ones.
-    if (settings.snapshotTarget == 1 || settings.snapshotTarget == 2) {
-        stagingFolder = settings.snapshotTarget == 1 ? temp : wallpaper;
+    if (settings.snapshotTarget == SnapshotTarget::Clipboard ||
+        settings.snapshotTarget == SnapshotTarget::Wallpaper) {
+        stagingFolder = settings.snapshotTarget == SnapshotTarget::Clipboard ? temp : wallpaper;
         deleteStagedSnapshots(stagingFolder);
     }
 }

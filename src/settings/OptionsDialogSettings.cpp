@@ -37,9 +37,9 @@ void OptionsDialog::Form_Load() {
     chkAutoPlay->setChecked(autoPlayShown_);
     cmbWallpaperType->setCurrentIndex(wallpaperShown_);
     // Any target other than a file or the clipboard shows as the wallpaper.
-    QRadioButton* target = settings.snapshotTarget == 0   ? optToFile
-                           : settings.snapshotTarget == 1 ? optToClipboard
-                                                          : optToDesktop;
+    QRadioButton* target = settings.snapshotTarget == SnapshotTarget::File        ? optToFile
+                           : settings.snapshotTarget == SnapshotTarget::Clipboard ? optToClipboard
+                                                                                  : optToDesktop;
     target->setChecked(true);
     applyEnableRule();
 }
@@ -111,7 +111,9 @@ AppSettings OptionsDialog::collect() const {
     chosen.useOverlay = state(chkOverlay, overlayShown_, loaded_.useOverlay);
     chosen.disableScreenSaver =
         state(chkScreenSaver, screenSaverShown_, loaded_.disableScreenSaver);
-    chosen.snapshotTarget = optToFile->isChecked() ? 0 : optToClipboard->isChecked() ? 1 : 2;
+    chosen.snapshotTarget = optToFile->isChecked()        ? SnapshotTarget::File
+                            : optToClipboard->isChecked() ? SnapshotTarget::Clipboard
+                                                          : SnapshotTarget::Wallpaper;
     chosen.wallpaperType = cmbWallpaperType->currentIndex() == wallpaperShown_
                                ? loaded_.wallpaperType
                                : std::int16_t(cmbWallpaperType->currentIndex());
@@ -140,8 +142,8 @@ void OptionsDialog::OKButton_Click() {
     hide();
     if (restart && main.stage->playing()) {
         const MessageAnswer answer = program_.platform().messages->show(
-            program_.caption(keys::kRestartQuestion),
-            QStringLiteral("Vidora"), MessageIcon::Question, MessageButtons::YesNo);
+            program_.caption(keys::kRestartQuestion), QStringLiteral("Vidora"),
+            MessageIcon::Question, MessageButtons::YesNo);
         // A new disc selection rereads the settings file, so the disc restarts with them.
         if (answer == MessageAnswer::Yes)
             main.PlayDVD(program_.drives.currentDrive + QLatin1Char('/'));

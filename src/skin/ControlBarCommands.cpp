@@ -6,6 +6,7 @@
 #include "platform/skinhost/SkinMovie.h"
 #include "settings/OptionsDialog.h"
 #include "skin/DvdBarForm.h"
+#include "skin/SkinVariableNames.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -30,15 +31,12 @@ constexpr std::array<NavigationKey, 5> kNavigationKeys{{
     {"enter", "key-nav-activate", 'a'},
 }};
 
-const QString kTimeVariable = QStringLiteral("_level0.main.sound.timeElapsed1.text");
-const QString kDiscNameVariable = QStringLiteral("_level0.main.sound.dvdName.text");
-
 }  // namespace
 
 void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) {
     MainForm& main = program_.mainForm();
     if (command == QLatin1String("ID_FS_Ready")) {
-        gui->setVariable(kTimeVariable, QString());
+        gui->setVariable(skinvars::kTimeElapsed, QString());
         writeVolumeText();
         main.writeSkinState();
         main.writeTooltips();
@@ -83,7 +81,7 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
     } else if (command == QLatin1String("tracks")) {
         main.ShowTracksMenu(QCursor::pos());
     } else if (command == QLatin1String("open")) {
-        gui->setVariable(kDiscNameVariable, QStringLiteral("<No DVD drive is selected>"));
+        gui->setVariable(skinvars::kDiscName, QStringLiteral("<No DVD drive is selected>"));
         main.stage->stop();
         doorOpen = !doorOpen;
         SetDoorState(program_.drives.currentDrive, doorOpen);
@@ -102,7 +100,7 @@ void dvdBarForm::volumeStep(int delta) {
     MainForm& main = program_.mainForm();
     const int value = main.volumeSlider->value();
     const bool withinBound = delta > 0 ? value < 100 : value > 0;
-    if (!withinBound || main.muteStatus->text() != QLatin1String("U")) return;
+    if (!withinBound || main.muteStatus->text() != MainForm::kSoundOnGlyph) return;
     main.volumeSlider->setValue(value + delta);
     main.volumeSlider_MouseMove(1, 0, 0, 0);
     writeVolumeText();

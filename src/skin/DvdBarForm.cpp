@@ -7,6 +7,7 @@
 #include "platform/UserFolders.h"
 #include "platform/skinhost/SkinMovie.h"
 #include "skin/Hooking.h"
+#include "skin/SkinVariableNames.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -59,7 +60,7 @@ void dvdBarForm::Form_Load() {
 }
 
 void dvdBarForm::writeVolumeText() {
-    gui->setVariable(QStringLiteral("_level0.main.sound.volumeText1.text"),
+    gui->setVariable(skinvars::kVolumeText,
                      program_.caption(keys::kVolume) + QLatin1Char(' ') +
                          QString::number(program_.mainForm().volumeSlider->value()));
 }

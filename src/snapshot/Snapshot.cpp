@@ -27,7 +27,6 @@ namespace vidora {
 namespace {
 constexpr std::uint64_t kMinimumFreeBytes = 10240;
 constexpr int kSnapshotKey = 83;  // "S"
-constexpr int kWaitMs = 500;
 }  // namespace
 
 void MainForm::Snapshot() {
@@ -53,12 +52,12 @@ void MainForm::Snapshot() {
         snapshotFailure_.reset();
         stage->setVariable(QStringLiteral("key-snapshot"), kSnapshotKey);
         stage->setVariable(QStringLiteral("key-pressed"), kSnapshotKey);
-        platform.waits->sleep(kWaitMs);
+        platform.waits->sleep(kBlockingWaitMs);
         if (const std::optional<SnapshotFailure> failure = std::exchange(snapshotFailure_, {})) {
             reportSnapshotNotWritten(failure->folder, failure->diskFull);
             return;
         }
-        if (settings.snapshotTarget <= 0) {
+        if (settings.snapshotTarget <= SnapshotTarget::File) {
             const QString written = stage->lastSnapshot();
             stage->showNotice(
                 written.isEmpty()
@@ -66,7 +65,7 @@ void MainForm::Snapshot() {
                     : program_.caption(keys::kSnapshotSaved).arg(QFileInfo(written).fileName()));
             return;
         }
-        if (settings.snapshotTarget > 2) return;
+        if (settings.snapshotTarget > SnapshotTarget::Wallpaper) return;
 
         const QString folder = stagingFolder;
         const QString name = newestStagedSnapshot(folder);
@@ -77,7 +76,7 @@ void MainForm::Snapshot() {
         }
         const QString file = folder + QLatin1Char('/') + name;
 
-        if (settings.snapshotTarget == 1) {
+        if (settings.snapshotTarget == SnapshotTarget::Clipboard) {
             QClipboard* clipboard = QGuiApplication::clipboard();
             clipboard->clear();
             const QImage picture(file);

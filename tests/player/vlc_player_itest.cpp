@@ -59,7 +59,7 @@ protected:
 
     // Starts the sample disc; it opens in its menu.
     void startDisc(const QStringList& options = {}) {
-        player.addTarget(disc(), options, 2, 0);
+        player.addTarget(disc(), options, PlayerControl::kReplacePlaylist, 0);
         player.play();
         waitForMenu();
     }
@@ -222,7 +222,8 @@ TEST_F(VlcPlayerTest, MenuButtonsLeadToTheirChapters) {
 TEST_F(VlcPlayerTest, SnapshotsAreNumberedJpegFilesAtTheDisplayAspect) {
     QTemporaryDir decoy, folder;
     ASSERT_TRUE(decoy.isValid() && folder.isValid());
-    player.addTarget(disc(), programOptions(decoy.path(), folder.path()), 2, 0);
+    player.addTarget(disc(), programOptions(decoy.path(), folder.path()),
+                     PlayerControl::kReplacePlaylist, 0);
     press("key-snapshot", kSnapshotKey);  // no frame yet: no file
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 
@@ -359,7 +360,8 @@ TEST_F(VlcPlayerTest, PlaylistClearStopsAndEmpties) {
 }
 
 TEST_F(VlcPlayerTest, AMissingImageIsRefusedWhenAddedAndFailsItsStartWhenItGoesLater) {
-    EXPECT_THROW(player.addTarget("dvd:///nonexistent.iso", {}, 2, 0), PlayerError);
+    EXPECT_THROW(player.addTarget("dvd:///nonexistent.iso", {}, PlayerControl::kReplacePlaylist, 0),
+                 PlayerError);
     EXPECT_EQ(player.playlistCount(), 0);
 
     int failures = 0;
@@ -368,7 +370,7 @@ TEST_F(VlcPlayerTest, AMissingImageIsRefusedWhenAddedAndFailsItsStartWhenItGoesL
     QTemporaryDir dir;
     const QString copy = dir.filePath("copy.iso");
     ASSERT_TRUE(QFile::copy(test::sampleDisc(), copy));
-    player.addTarget("dvd://" + copy, {}, 2, 0);
+    player.addTarget("dvd://" + copy, {}, PlayerControl::kReplacePlaylist, 0);
     player.play();
     waitForMenu();
     ASSERT_TRUE(QFile::remove(copy));
@@ -395,7 +397,8 @@ TEST_F(VlcPlayerTest, AMissingImageIsRefusedWhenAddedAndFailsItsStartWhenItGoesL
 
     // A failing replacement leaves the playlist as it was; the next disc plays as usual.
     startDisc();
-    EXPECT_THROW(player.addTarget("dvd:///nonexistent.iso", {}, 2, 0), PlayerError);
+    EXPECT_THROW(player.addTarget("dvd:///nonexistent.iso", {}, PlayerControl::kReplacePlaylist, 0),
+                 PlayerError);
     EXPECT_EQ(player.playlistCount(), 1);
     EXPECT_TRUE(player.playing());
     EXPECT_EQ(failures, 2);
@@ -411,7 +414,7 @@ TEST_F(VlcPlayerTest, FileThatIsNoDiscNeverClaimsToPlay) {
 
     int failures = 0;
     QObject::connect(&player, &PlayerControl::playbackFailed, [&] { ++failures; });
-    player.addTarget("dvd://" + path, {}, 2, 0);
+    player.addTarget("dvd://" + path, {}, PlayerControl::kReplacePlaylist, 0);
     player.play();
     // The reads turn idle as soon as the engine gives up, before the interface thread hears
     // of it: this thread sleeps without handling events meanwhile.

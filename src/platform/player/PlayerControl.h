@@ -51,9 +51,15 @@ public:
     // character code; setVariable("key-pressed", code) performs the bound action.
     virtual void setVariable(const QString& name, int value) = 0;
 
+    // addTarget's mode flags: kReplacePlaylist empties the playlist first (stopping what
+    // played); kStartAtOnce starts the target at once. Without kReplacePlaylist the target is
+    // inserted at index `position` (appended when out of range).
+    static constexpr int kReplacePlaylist = 2;
+    static constexpr int kStartAtOnce = 8;
+
     // Adds a target with its option texts (no leading ':'), applied in order, a later text for
-    // the same option overriding an earlier one. Mode 2 replaces the playlist and plays from
-    // `position`. Throws PlayerError when the target cannot be opened.
+    // the same option overriding an earlier one. Throws PlayerError when the target cannot be
+    // opened.
     virtual void addTarget(const QString& uri, const QStringList& options, int mode,
                            int position) = 0;
     virtual void playlistClear() = 0;

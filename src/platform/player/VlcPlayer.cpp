@@ -33,10 +33,6 @@ constexpr libvlc_event_type_t kEngineEvents[] = {
     libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerEndReached, libvlc_MediaPlayerPlaying,
     libvlc_MediaPlayerESAdded};
 
-// addTarget's mode flags.
-constexpr int kReplacePlaylist = 2;
-constexpr int kStartAtOnce = 8;
-
 constexpr int kMaxVolume = 200;
 // Frames after a format change in which the sample aspect ratio is looked for on every frame,
 // should the engine not know it at once.

@@ -25,9 +25,7 @@ class VlcVideoOutput;
 // The player control on libvlc. All members run on the user-interface thread; the engine's
 // events and frames arrive on its own threads and are only posted here.
 //
-// The playlist holds the added targets; play() plays the current one (the first). addTarget's
-// mode is a set of flags: 2 replaces the playlist (stopping what played), 8 starts the target
-// at once; without 2 the target is inserted at index `position` (appended when out of range).
+// The playlist holds the added targets; play() plays the current one (the first).
 class VlcPlayer final : public PlayerControl {
     Q_OBJECT
 public:

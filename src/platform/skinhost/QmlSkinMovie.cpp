@@ -110,10 +110,8 @@ void QmlSkinMovie::setVariable(const QString& name, const QString& value) {
 }
 
 QString QmlSkinMovie::getVariable(const QString& name) const {
-    if (name == QLatin1String("_width"))
-        return root_ ? QString::number(qRound(root_->width())) : QString();
-    if (name == QLatin1String("_height"))
-        return root_ ? QString::number(qRound(root_->height())) : QString();
+    if (name == kWidth) return root_ ? QString::number(qRound(root_->width())) : QString();
+    if (name == kHeight) return root_ ? QString::number(qRound(root_->height())) : QString();
     return variables_->value(name);
 }
 

@@ -11,6 +11,9 @@ namespace vidora {
 class SkinMovie : public QObject {
     Q_OBJECT
 public:
+    static inline const QString kWidth = QStringLiteral("_width");
+    static inline const QString kHeight = QStringLiteral("_height");
+
     using QObject::QObject;
     ~SkinMovie() override = default;
 
@@ -24,7 +27,7 @@ public:
 
     // Puts `value` into the movie under the full variable name. An equal value changes nothing.
     virtual void setVariable(const QString& name, const QString& value) = 0;
-    // "_width" and "_height" give the movie's stage size in pixels as decimal text; every other
+    // kWidth and kHeight give the movie's stage size in pixels as decimal text; every other
     // name gives the text last written under it, or an empty text.
     virtual QString getVariable(const QString& name) const = 0;
 
