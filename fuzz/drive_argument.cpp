@@ -4,6 +4,7 @@
 // name them.
 #include "FuzzSupport.h"
 #include "drives/DiscImages.h"
+#include "platform/linux/LinuxDiscDevices.h"
 #include "platform/player/TargetLocator.h"
 
 #include <QDir>
@@ -26,8 +27,9 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = QString::fromUtf8(fuzz::bytesOf(data, size));
 
+    LinuxDiscDevices devices;
     QStringList images;
-    const QString root = resolveDriveRoot(text, images);
+    const QString root = resolveDriveRoot(text, images, devices);
     FUZZ_CHECK(images.size() <= 1);
     if (root != text) {
         // A drive root ends in the separator; an image or folder is remembered by its path.
@@ -36,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The same text names the same root again, and an image is remembered once.
     QStringList again = images;
-    FUZZ_CHECK(resolveDriveRoot(text, again) == root);
+    FUZZ_CHECK(resolveDriveRoot(text, again, devices) == root);
     FUZZ_CHECK(again == images);
 
     // Reading a target never fails, whatever it holds.

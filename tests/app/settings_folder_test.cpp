@@ -1,12 +1,12 @@
 // Where the settings live: beside the executable when the program folder can be written, in
 // the user's configuration folder otherwise; and the usage text of --help.
+#include "ScopedEnvironment.h"
 #include "TestEnvironment.h"
 #include "app/Application.h"
 #include "app/InfoArguments.h"
 #include "app/SettingsFolder.h"
 #include "fakes/ProgramHarness.h"
 #include "settings/SettingsFile.h"
-#include "ScopedEnvironment.h"
 
 #include "QStringPrinter.h"
 

@@ -2,6 +2,7 @@
 // disc was taken out, fails as a disc the engine gives up on.
 #include "TestEnvironment.h"
 #include "drives_umockdev/FakeDriveBed.h"
+#include "platform/linux/LinuxDiscDevices.h"
 #include "platform/player/VlcPlayer.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,12 @@ TEST(VlcPlayerOnADrive, PlayWithTheTrayOpenOrTheDiscOutFailsTheStartOnce) {
     FakeDriveBed bed;
     ASSERT_TRUE(FakeDriveBed::active()) << "run this test through umockdev-wrapper";
     bed.addDevice("sr0", test::sampleDisc());
-    VlcPlayer player({"--aout=adummy", "--quiet"});
+    LinuxDiscDevices devices;
+    VlcPlayer player(devices, {"--aout=adummy", "--quiet"});
     int failures = 0;
     QObject::connect(&player, &PlayerControl::playbackFailed, [&] { ++failures; });
 
-    player.addTarget("dvd:///dev/sr0", {}, 2, 0);
+    player.addTarget("dvd:///dev/sr0", {}, PlayerControl::kReplacePlaylist, 0);
     // The disc in the drive plays; then the tray opens (the bar's eject stops it first).
     player.play();
     ASSERT_TRUE(waitUntil([&] { return player.playing() && player.length() > 0; }, 20000));
