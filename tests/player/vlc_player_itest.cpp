@@ -136,7 +136,7 @@ TEST_F(VlcPlayerTest, EveryMemberAnswersWithNothingLoaded) {
 // engine's late word to the player must then reach nothing.
 TEST_F(VlcPlayerTest, APlayerGoneBeforeItsEngineStartedLeavesNothingBehind) {
     for (int i = 0; i < 3; ++i) {
-        VlcPlayer early(kQuietEngine);
+        VlcPlayer early(devices, kQuietEngine);
         EXPECT_FALSE(early.playing());
     }
     QCoreApplication::sendPostedEvents();
