@@ -2,6 +2,7 @@
 // disc: two audio tracks, one subtitle stream, chapters at 0, 30 and 45 seconds.
 #include "TestEnvironment.h"
 
+#include "platform/linux/LinuxDiscDevices.h"
 #include "platform/player/VlcPlayer.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         player.addTarget("dvd://" + test::sampleDisc(),
                          {"snapshot-path=" + folder.path(), "snapshot-format=png",
                           "snapshot-prefix=IMG_", "snapshot-sequential"},
-                         2, 0);
+                         PlayerControl::kReplacePlaylist, 0);
         player.play();
         ASSERT_TRUE(waitUntil([&] { return player.playing() && player.time() > 0; }, 20000));
         // Out of the menu into the title.
@@ -46,7 +47,8 @@ protected:
     }
 
     QTemporaryDir folder;
-    VlcPlayer player{QStringList{"--aout=adummy", "--quiet"}};
+    LinuxDiscDevices devices;
+    VlcPlayer player{devices, QStringList{"--aout=adummy", "--quiet"}};
 };
 
 TEST_F(EngineChoices, FrameStepMovesThePausedPictureByOneFrame) {
