@@ -6,7 +6,7 @@
 
 namespace vidora {
 
-DiscChooser::DiscChooser(const Texts& texts, DiscDevices& devices, QWidget* parent)
+DiscChooser::DiscChooser(const DiscFileDialogTexts& texts, DiscDevices& devices, QWidget* parent)
     : QFileDialog(parent, texts.title), devices_(devices) {
     setObjectName(QStringLiteral("discChooser"));
     // The desktop's own dialogs cannot take a file and a folder alike.
@@ -47,6 +47,11 @@ void DiscChooser::accept() {
     // Any other folder is entered; any other file is taken as it is and refused by the start.
     QFileDialog::accept();
     if (result() == QDialog::Accepted) chosen_ = path;
+}
+
+QString QtDiscFileDialog::chooseDisc(const DiscFileDialogTexts& texts) {
+    DiscChooser dialog(texts, devices_);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosen() : QString();
 }
 
 }  // namespace vidora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DiscFileDialog.h"
+
 #include <QFileDialog>
 
 namespace vidora {
@@ -12,14 +14,7 @@ class DiscDevices;
 class DiscChooser : public QFileDialog {
     Q_OBJECT
 public:
-    struct Texts {
-        QString title;
-        QString discs;  // images and folders
-        QString images;
-        QString folders;
-        QString allFiles;
-    };
-    DiscChooser(const Texts& texts, DiscDevices& devices, QWidget* parent = nullptr);
+    DiscChooser(const DiscFileDialogTexts& texts, DiscDevices& devices, QWidget* parent = nullptr);
 
     // What the user chose: an image file or a DVD folder; empty before a choice.
     QString chosen() const { return chosen_; }
@@ -29,6 +24,16 @@ public:
 private:
     DiscDevices& devices_;
     QString chosen_;
+};
+
+// The chooser of "Open disc image..." as a modal DiscChooser.
+class QtDiscFileDialog : public DiscFileDialog {
+public:
+    explicit QtDiscFileDialog(DiscDevices& devices) : devices_(devices) {}
+    QString chooseDisc(const DiscFileDialogTexts& texts) override;
+
+private:
+    DiscDevices& devices_;
 };
 
 }  // namespace vidora

@@ -2,10 +2,10 @@
 // disc from a drive root path.
 #include "app/MainForm.h"
 #include "app/Program.h"
-#include "drives/DiscChooser.h"
 #include "drives/DiscImages.h"
 #include "drives/DriveEnumerator.h"
 #include "drives/DrivesLog.h"
+#include "platform/DiscFileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Waits.h"
 #include "platform/player/PlayerControl.h"
@@ -67,13 +67,11 @@ void OptionsDialog::dvdsList_Click(int index) {
 }
 
 void OptionsDialog::openImageCommand_Click() {
-    DiscChooser dialog(
+    const QString chosen = program_.platform().discFileDialog->chooseDisc(
         {program_.caption(keys::kOpenDiscTitle), program_.caption(keys::kDiscsFilter),
          program_.caption(keys::kImagesFilter), program_.caption(keys::kFoldersFilter),
-         program_.caption(keys::kAllFilesFilter)},
-        *program_.platform().discDevices);
-    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return;
-    program_.mainForm().PlayDVD(dialog.chosen());
+         program_.caption(keys::kAllFilesFilter)});
+    program_.mainForm().PlayDVD(chosen);
 }
 
 void MainForm::PlayDVD(const QString& driveRoot) {

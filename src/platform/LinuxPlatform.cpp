@@ -1,5 +1,6 @@
 #include "platform/LinuxPlatform.h"
 
+#include "drives/DiscChooser.h"
 #include "platform/linux/DBusScreenSaver.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/ImageSplash.h"
@@ -33,6 +34,7 @@ struct LinuxPlatform::Services {
     StorageDiskSpace diskSpace;
     LockFileInstanceLock instanceLock{QStringLiteral("Reelcraft.wsVidora")};
     QtFolderDialog folderDialog;
+    QtDiscFileDialog discFileDialog{discDevices};
     XdgAutoPlay autoPlay;
     XdgShellOpen shellOpen;
     DBusScreenSaver screenSaver;
@@ -70,6 +72,7 @@ Platform LinuxPlatform::platform() const {
     platform.instanceLock = &services_->instanceLock;
     platform.autoPlay = &services_->autoPlay;
     platform.folderDialog = &services_->folderDialog;
+    platform.discFileDialog = &services_->discFileDialog;
     platform.shellOpen = &services_->shellOpen;
     platform.screenSaver = &services_->screenSaver;
     // Ends at once: no close handler runs. The instance lock file names a process that is

@@ -22,6 +22,7 @@ class DiskSpace;
 class InstanceLock;
 class AutoPlay;
 class FolderDialog;
+class DiscFileDialog;
 class ShellOpen;
 class ScreenSaver;
 
@@ -46,6 +47,7 @@ struct Platform {
     InstanceLock* instanceLock = nullptr;
     AutoPlay* autoPlay = nullptr;
     FolderDialog* folderDialog = nullptr;
+    DiscFileDialog* discFileDialog = nullptr;
     ShellOpen* shellOpen = nullptr;
     ScreenSaver* screenSaver = nullptr;
     // Ends the process at once, running no close handler.

@@ -392,5 +392,27 @@ TEST_F(DriveMenu, PlayDvdWithADiscImageAddsItAfterTheDrivesAndChoosesIt) {
     EXPECT_TRUE(addTargets()[1].startsWith(QStringLiteral("addTarget(dvd://") + image + ','));
 }
 
+TEST_F(DriveMenu, OpenDiscImageStartsWhatTheChooserAnswersAndACancelStartsNothing) {
+    h.drives.drives = {drive("/dev/sr0", QStringLiteral("A"))};
+    h.options().openImageCommand_Click();  // cancelled
+    ASSERT_EQ(h.discFileDialog.requests.size(), 1u);
+    const DiscFileDialogTexts& texts = h.discFileDialog.requests[0];
+    EXPECT_EQ(texts.title, QStringLiteral("Open a disc image or a DVD folder"));
+    EXPECT_EQ(texts.discs, QStringLiteral("Disc images and DVD folders"));
+    EXPECT_TRUE(h.player->calls.isEmpty());
+    EXPECT_TRUE(state().discImages.isEmpty());
+
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("holiday.iso"));
+    ASSERT_TRUE(writeJunkImage(image));
+    h.discDevices.labels[image] = QStringLiteral("HOLIDAY");
+    h.discFileDialog.answers = {image};
+    h.options().openImageCommand_Click();
+    EXPECT_EQ(state().discImages, QStringList{image});
+    EXPECT_EQ(state().currentDrive, image);
+    ASSERT_EQ(addTargets().size(), 1);
+    EXPECT_TRUE(addTargets()[0].startsWith(QStringLiteral("addTarget(dvd://") + image + ','));
+}
+
 }  // namespace
 }  // namespace vidora::test

@@ -2,6 +2,7 @@
 
 #include "platform/AutoPlay.h"
 #include "platform/DiscDevices.h"
+#include "platform/DiscFileDialog.h"
 #include "platform/DiskSpace.h"
 #include "platform/FolderDialog.h"
 #include "platform/InstanceLock.h"
@@ -183,6 +184,20 @@ public:
     std::vector<FolderDialogRequest> requests;
     std::deque<QString> answers;       // scripted choices; cancel (empty) when none is left
     std::function<void()> whileShown;  // runs while the chooser is up
+};
+
+// Answers "Open disc image..." from a script and records the texts it was shown with.
+class FakeDiscFileDialog : public DiscFileDialog {
+public:
+    QString chooseDisc(const DiscFileDialogTexts& texts) override {
+        requests.push_back(texts);
+        if (answers.empty()) return QString();
+        const QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::vector<DiscFileDialogTexts> requests;
+    std::deque<QString> answers;  // scripted choices; cancel (empty) when none is left
 };
 
 // Keeps each request open until the test answers it, as the desktop answers later.

@@ -88,6 +88,7 @@ Platform ProgramHarness::fakePlatform() {
     platform.instanceLock = &instanceLock;
     platform.autoPlay = &autoPlay;
     platform.folderDialog = &folderDialog;
+    platform.discFileDialog = &discFileDialog;
     platform.shellOpen = &shellOpen;
     platform.screenSaver = &screenSaver;
     platform.endProcess = [this](int code) {

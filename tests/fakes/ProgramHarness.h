@@ -62,6 +62,7 @@ public:
     FakeDiskSpace diskSpace;
     FakeAutoPlay autoPlay;
     FakeFolderDialog folderDialog;
+    FakeDiscFileDialog discFileDialog;
     FakeShellOpen shellOpen;
     FakeScreenSaver screenSaver{journal};
     std::optional<int> exitCode;  // set when the program asked to end the process at once

@@ -57,8 +57,9 @@ protected:
         env.set("HOME", home.path().toUtf8());
         env.set("XDG_DATA_HOME", data().toUtf8());
         env.set("XDG_CONFIG_HOME", config().toUtf8());
-        // Only our folders and the system's: nothing of the machine's user can answer.
-        env.set("XDG_DATA_DIRS", QByteArrayLiteral("/usr/local/share:/usr/share"));
+        // Only our folders and an empty system folder: neither the machine's user nor a
+        // program installed on the machine (this one's package among them) can answer.
+        env.set("XDG_DATA_DIRS", system().toUtf8());
         env.set("XDG_CONFIG_DIRS", QByteArrayLiteral("/etc/xdg"));
         env.unset("XDG_CURRENT_DESKTOP");
         QPixmap icon(32, 32);
@@ -69,6 +70,7 @@ protected:
 
     QString data() const { return home.path() + QStringLiteral("/data"); }
     QString config() const { return home.path() + QStringLiteral("/config"); }
+    QString system() const { return home.path() + QStringLiteral("/system"); }
     QString entry() const { return data() + QStringLiteral("/applications/") + kId; }
     QString action() const { return data() + QStringLiteral("/solid/actions/") + kId; }
     QString mimeapps() const { return config() + QStringLiteral("/mimeapps.list"); }
