@@ -29,31 +29,56 @@ enum class KeyCommand;
 class MainForm : public QWidget {
     Q_OBJECT
 public:
+    // app/MainForm.cpp: the window, start-up and shutdown.
     // Creating the main window shows the splash.
     explicit MainForm(Program& program);
     ~MainForm() override;
-
     // Start-up. Returns false when another instance runs and this one must end.
     bool Form_Load(const QString& commandLine);
     // Shutdown; sets `cancel` to 1 to refuse (while a disc is loading).
     void Form_Unload(int& cancel);
-
     void StartHook();
     void StopHook();
+    QString GetDesktopFolder() const;
+    QString GetWallpaperFolder() const;
+    // Keeps the screen saver away (true) while a disc plays with the setting on, or lets it
+    // back (false). Only a change reaches the desktop.
+    void InhibitScreenSaver(bool inhibit);
+    // True while the time label shows the loading text of the current language.
+    bool isLoading() const;
 
-    // Settings and player options.
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void assembleControlBarMovie();
+    void recoverSettings(const QString& commandLine);
+
+public:
+    // settings/MainFormSettings.cpp: the settings file and the player options.
     void LoadConfigurations();
     // Replaces the settings file with `settings`; throws SettingsWriteError.
     void WriteConfiguration(const AppSettings& settings);
     void SaveOptions();
-    void ApplyLanguage();
-    QString GetDesktopFolder() const;
-    QString GetWallpaperFolder() const;
 
-    // Disc start from a drive root path (the command line, or a restart).
+    // lang/ApplyLanguage.cpp: the texts of the chosen language.
+    void ApplyLanguage();
+    void writeTooltips();
+
+private:
+    void applyQtLanguage();
+
+public:
+    // drives/DiscSelection.cpp: a disc start from a drive root path (the command line, or a
+    // restart), and the engine giving up on a disc.
     void PlayDVD(const QString& driveRoot);
 
-    // Transport.
+private:
+    void onPlaybackFailed();
+
+public:
+    // playback/Transport.cpp: the transport buttons, volume, full screen, and the skins'
+    // time text and transport state.
     void SetTransportEnabled(bool enabled);
     void playButton_Click();
     void pauseButton_Click();
@@ -67,14 +92,23 @@ public:
     void optionsMenuCommand_Click();
     // One frame forward; pauses a playing disc.
     void FrameStep();
+    // The time text in both the label and the control bar.
+    void setTimeText(const QString& text);
+    // The mute state, the transport state and the tooltips in the skins.
+    void writeSkinState();
 
-    // The keyboard, the wheel and double clicks of both windows and the full-screen video:
-    // each runs the procedure the matching skin button runs.
-    void KeyDown(KeyCommand command);
-    // The wheel over the video: `notches` steps of the volume, up when positive.
-    void VideoWheel(int notches);
+    // playback/Progress.cpp: the progress tick, the time display, the knob and seeking.
+    void movieTimer_Timer();
+    void movieProgress_MouseDown(int button, int shift, int x, int y);
+    void resetKnob();
 
-    // Audio tracks, subtitles and chapters of the running title.
+private:
+    // After a seek or a frame step while paused, the next ticks show the position on screen.
+    void refreshWhilePaused();
+    void writeTimeAndKnob(float position);
+
+public:
+    // playback/Tracks.cpp: audio tracks, subtitles and chapters of the running title.
     void AudioTrack_Click(int id);
     void SubtitleTrack_Click(int id);
     void Chapter_Click(int index);
@@ -85,30 +119,25 @@ public:
     void ShowTracksMenu(const QPoint& at);
     void FillTracksMenu(QMenu* menu);
 
-    // Progress, time display and seeking.
-    void movieTimer_Timer();
-    void movieProgress_MouseDown(int button, int shift, int x, int y);
+    // app/KeyDown.cpp: the keyboard, the wheel and double clicks of both windows and the
+    // full-screen video; each runs the procedure the matching skin button runs.
+    void KeyDown(KeyCommand command);
+    // The wheel over the video: `notches` steps of the volume, up when positive.
+    void VideoWheel(int notches);
 
-    // Snapshots.
-    void Snapshot();
-
-    // Keeps the screen saver away (true) while a disc plays with the setting on, or lets it
-    // back (false). Only a change reaches the desktop.
-    void InhibitScreenSaver(bool inhibit);
-
-    // Feedback in the skins: the time text in both the label and the control bar, the knob,
-    // the mute state, the transport state and the tooltips.
-    void setTimeText(const QString& text);
-    void resetKnob();
-    void writeSkinState();
-    void writeTooltips();
-
-    // Commands of the main skin.
+    // skin/PlayerCommands.cpp: commands of the main skin.
     void player_FSCommand(const QString& command, const QString& args);
 
-    // True while the time label shows the loading text of the current language.
-    bool isLoading() const;
+    // snapshot/Snapshot.cpp: snapshots.
+    void Snapshot();
 
+private:
+    void reportSnapshotNotWritten(const QString& folder, bool diskFull);
+    // The notice of a snapshot that delivered nothing into `folder`.
+    QString snapshotFailure(const QString& folder) const;
+
+public:
+    // The window's parts.
     PlayerControl* stage = nullptr;
     SkinMovie* player = nullptr;
     QWidget* logoHide;
@@ -133,21 +162,7 @@ public:
     // player options last named it.
     QString stagingFolder;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void assembleControlBarMovie();
-    void recoverSettings(const QString& commandLine);
-    void onPlaybackFailed();
-    void reportSnapshotNotWritten(const QString& folder, bool diskFull);
-    // After a seek or a frame step while paused, the next ticks show the position on screen.
-    void refreshWhilePaused();
-    void writeTimeAndKnob(float position);
-    // The notice of a snapshot that delivered nothing into `folder`.
-    QString snapshotFailure(const QString& folder) const;
-    void applyQtLanguage();
-
     Program& program_;
     std::unique_ptr<PlayerControl> stageOwner_;
     std::unique_ptr<SkinMovie> playerOwner_;
