@@ -5,12 +5,14 @@
 //   control  the player control alone in a 385 x 283 window: no skins, no timer
 //   program  the whole program (skins, progress timer, control bar) on its real services
 //   idle     the whole program with nothing open
+//   tick     a Qt application with one window and an empty 10 ms timer: what the progress
+//            timer's wake-ups alone cost on this machine, the floor of idle
 // The playing modes measure steady playing: CPU seconds over `seconds` seconds of the sample
 // disc's title from its fifth second on. floor and program also measure their start-up: from
 // main() to the disc's first frame decoded (floor), or to both windows shown and the disc's
-// first frame on screen (program). bench/run-playback-cpu runs all four and prints ratios.
+// first frame on screen (program). bench/run-playback-cpu runs them all and prints ratios.
 //
-//   playback_cpu <floor|control|program|idle> <program folder> <disc image> [seconds]
+//   playback_cpu <floor|control|program|idle|tick> <program folder> <disc image> [seconds]
 //
 // Prints one line: mode=... seconds=... cpu_seconds=... per_second=... [startup_ms=...]
 // peak_rss_mb=...
@@ -267,6 +269,21 @@ private:
     int renders_[2] = {0, 0};
 };
 
+int runTick(int seconds) {
+    QWidget window;
+    window.resize(385, 283);
+    window.show();
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, &window, [] {});
+    tick.start();
+    runFor(3);  // start-up settles
+    const double start = cpuSeconds();
+    runFor(seconds);
+    report("tick", seconds, cpuSeconds() - start, -1);
+    return 0;
+}
+
 int runControl(const QString& disc, int seconds) {
     vidora::LinuxDiscDevices devices;
     vidora::VlcPlayer player(devices, {QStringLiteral("--aout=adummy"), QStringLiteral("--quiet")});
@@ -329,7 +346,7 @@ int main(int argc, char** argv) {
     sinceMain.start();
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: playback_cpu <floor|control|program|idle> <program folder> "
+                     "usage: playback_cpu <floor|control|program|idle|tick> <program folder> "
                      "<disc> [seconds]\n");
         return 2;
     }
@@ -357,6 +374,7 @@ int main(int argc, char** argv) {
     qputenv("VIDORA_PLAYER_ARGS", "--aout=adummy --quiet");
     vidora::Application app(argc, argv);
     if (mode == QLatin1String("control")) return runControl(disc, seconds);
+    if (mode == QLatin1String("tick")) return runTick(seconds);
     if (mode == QLatin1String("program") || mode == QLatin1String("idle"))
         return runProgram(mode, folder.path(), disc, seconds);
     std::fprintf(stderr, "unknown mode %s\n", argv[1]);
