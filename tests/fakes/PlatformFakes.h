@@ -21,6 +21,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace vidora::test {
@@ -170,16 +171,21 @@ public:
     QStringList calls;
 };
 
+// The next scripted answer of a chooser, or cancel (the empty text) when none is left.
+inline QString nextAnswer(std::deque<QString>& answers) {
+    if (answers.empty()) return QString();
+    QString answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
 // Answers the folder chooser from a script and records each request.
 class FakeFolderDialog : public FolderDialog {
 public:
     QString chooseFolder(const FolderDialogRequest& request) override {
         requests.push_back(request);
         if (whileShown) whileShown();
-        if (answers.empty()) return QString();
-        const QString answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return nextAnswer(answers);
     }
     std::vector<FolderDialogRequest> requests;
     std::deque<QString> answers;       // scripted choices; cancel (empty) when none is left
@@ -191,10 +197,7 @@ class FakeDiscFileDialog : public DiscFileDialog {
 public:
     QString chooseDisc(const DiscFileDialogTexts& texts) override {
         requests.push_back(texts);
-        if (answers.empty()) return QString();
-        const QString answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return nextAnswer(answers);
     }
     std::vector<DiscFileDialogTexts> requests;
     std::deque<QString> answers;  // scripted choices; cancel (empty) when none is left
