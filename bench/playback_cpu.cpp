@@ -30,6 +30,7 @@
 #include "settings/SettingsFile.h"
 #include "skin/DvdBarForm.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -228,14 +229,19 @@ private:
 
 // Counts what the program draws while it is measured: paints of the video area, renders of
 // the two skins, and updates of the main window's screen contents (each one a flush to the
-// display).
+// display), counted as the passes of the event loop in which the video or the main skin
+// painted.
 class DrawCounter : public QObject {
 public:
     DrawCounter(vidora::Program& program, QWidget* surface) {
         surface->installEventFilter(this);
         surface_ = surface;
-        mainWindow_ = &program.mainForm();
-        mainWindow_->installEventFilter(this);
+        if (auto* movie = qobject_cast<vidora::QmlSkinMovie*>(program.mainForm().player)) {
+            playerHost_ = movie->hostWidget();
+            playerHost_->installEventFilter(this);
+        }
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
+                [this] { paintedThisPass_ = false; });
         int index = 0;
         for (vidora::SkinMovie* skin : {program.mainForm().player, program.bar().gui}) {
             auto* movie = qobject_cast<vidora::QmlSkinMovie*>(skin);
@@ -256,14 +262,19 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == surface_ && event->type() == QEvent::Paint) ++videoPaints_;
-        if (watched == mainWindow_ && event->type() == QEvent::UpdateRequest) ++mainUpdates_;
+        if (event->type() != QEvent::Paint) return false;
+        if (watched == surface_) ++videoPaints_;
+        if ((watched == surface_ || watched == playerHost_) && !paintedThisPass_) {
+            paintedThisPass_ = true;
+            ++mainUpdates_;
+        }
         return false;
     }
 
 private:
     QObject* surface_;
-    QObject* mainWindow_;
+    QObject* playerHost_ = nullptr;
+    bool paintedThisPass_ = false;
     int videoPaints_ = 0;
     int mainUpdates_ = 0;
     int renders_[2] = {0, 0};

@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/FormControls.h"
+#include "app/FramePacedUpdates.h"
 #include "app/KeyboardRouter.h"
 
 #include "app/Program.h"
@@ -102,10 +103,13 @@ MainForm::MainForm(Program& program) : program_(program) {
     stage->widget()->setObjectName(QStringLiteral("stage"));
     stage->widget()->setGeometry(QRect(QPoint(0, 0), kStageSize));
     connect(stage, &PlayerControl::playbackFailed, this, &MainForm::onPlaybackFailed);
-    // The skins' changes go out with the video's frames, not between them.
+    // The skins' changes go out with the video's frames, not between them, and so does this
+    // window's picture on the screen.
+    pacedUpdates_ = new FramePacedUpdates(this);
     connect(stage, &PlayerControl::videoFrame, this, [this] {
         player->videoFrame();
         if (program_.barLoaded()) program_.bar().gui->videoFrame();
+        pacedUpdates_->videoFrame();
     });
     connect(stage, &PlayerControl::snapshotNotWritten, this,
             [this](const QString& folder, bool diskFull) {

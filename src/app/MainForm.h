@@ -21,6 +21,7 @@ class PlayerControl;
 class SkinMovie;
 struct AppSettings;
 class KeyboardRouter;
+class FramePacedUpdates;
 enum class KeyCommand;
 
 // The video window: the skin movie `player` framing the video area `stage`, with the black
@@ -187,6 +188,7 @@ private:
     int pausedRefreshTicks_ = 0;
     int writtenLength_ = -1;
     std::unique_ptr<KeyboardRouter> keyboard_;
+    FramePacedUpdates* pacedUpdates_ = nullptr;  // a child of this window
     std::unique_ptr<QTranslator> qtTranslator_;
 };
 
