@@ -35,4 +35,10 @@ public:
     virtual QString chooseFolder(const FolderDialogRequest& request) = 0;
 };
 
+// A platform without a folder chooser: nothing is ever chosen.
+class NullFolderDialog : public FolderDialog {
+public:
+    QString chooseFolder(const FolderDialogRequest&) override { return QString(); }
+};
+
 }  // namespace vidora

@@ -20,4 +20,12 @@ public:
                       std::function<void(bool opened)> done) = 0;
 };
 
+// A platform without a desktop to open things: nothing is opened, and the caller hears so.
+class NullShellOpen : public ShellOpen {
+public:
+    void open(const QString&, ShellWindow, std::function<void(bool opened)> done) override {
+        if (done) done(false);
+    }
+};
+
 }  // namespace vidora
