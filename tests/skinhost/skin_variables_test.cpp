@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 
 namespace vidora {
 namespace {
@@ -28,6 +33,29 @@ TEST(SkinVariables, AtMostOneWriteToTheMapPerFrame) {
     EXPECT_FALSE(variables.set(name, QStringLiteral("C")));  // an equal write is dropped
     variables.flush();
     EXPECT_EQ(shown(), QStringLiteral("C"));
+}
+
+// A skin may write a variable itself: the program then reads the skin's value, and writing its
+// own value again puts it back on screen rather than being taken for a repeat.
+TEST(SkinVariables, TheSkinsOwnWritesCount) {
+    SkinVariables variables([] { return 0; });
+    const QString name = QStringLiteral("_root.KnobPosition");
+    variables.set(name, QStringLiteral("10"));
+    variables.flush();
+
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("movie"), variables.map());
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQml
+QtObject { Component.onCompleted: movie["_root.KnobPosition"] = "55" })",
+                      QUrl());
+    std::unique_ptr<QObject> skin(component.create());
+    ASSERT_TRUE(skin) << component.errorString().toStdString();
+    EXPECT_EQ(variables.value(name), QStringLiteral("55"));
+
+    EXPECT_TRUE(variables.set(name, QStringLiteral("10")));
+    variables.flush();
+    EXPECT_EQ(variables.map()->value(name).toString(), QStringLiteral("10"));
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ SkinVariables::SkinVariables(std::function<int()> frameIntervalMs, QObject* pare
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, &SkinVariables::flush);
+    connect(&map_, &QQmlPropertyMap::valueChanged, this,
+            [this](const QString& key, const QVariant& value) {
+                inMap_.insert(key, value.toString());
+            });
 }
 
 bool SkinVariables::set(const QString& name, const QString& value) {
@@ -40,7 +44,7 @@ bool SkinVariables::set(const QString& name, const QString& value) {
 QString SkinVariables::value(const QString& name) const {
     const auto held = pending_.constFind(name);
     if (held != pending_.constEnd()) return *held;
-    return map_.value(name).toString();
+    return inMap_.value(name);
 }
 
 void SkinVariables::flush() {
@@ -48,7 +52,10 @@ void SkinVariables::flush() {
     const auto pending = std::exchange(pending_, {});
     for (auto it = pending.constBegin(); it != pending.constEnd(); ++it) {
         // A value may have gone away and come back within the frame.
-        if (map_.value(it.key()).toString() != it.value()) map_.insert(it.key(), it.value());
+        QString& inMap = inMap_[it.key()];
+        if (inMap == it.value()) continue;
+        inMap = it.value();
+        map_.insert(it.key(), it.value());
     }
     sinceFlush_.restart();
 }

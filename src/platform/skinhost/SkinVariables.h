@@ -40,6 +40,10 @@ public:
 
 private:
     QQmlPropertyMap map_;
+    // What the map holds, as text: asking the map itself for a value costs a property lookup
+    // and a conversion, on every write of every tick. The skin's own writes to the map reach it
+    // through the map's change signal.
+    QHash<QString, QString> inMap_;
     QHash<QString, QString> pending_;
     QTimer frameTimer_;
     QElapsedTimer sinceFlush_;
