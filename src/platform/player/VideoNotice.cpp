@@ -1,10 +1,11 @@
 #include "platform/player/VideoNotice.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vidora {
 
@@ -15,6 +16,30 @@ constexpr int kMargin = 12;
 constexpr int kPaddingX = 12;
 constexpr int kPaddingY = 6;
 }  // namespace
+
+NoticeLayout layoutNotice(const QFont& font, const QString& text, int videoWidth) {
+    // Measured in fractions of a pixel and with the glyphs' overhangs, as the text is drawn: a
+    // box sized from whole-pixel advances can be a fraction too narrow, and the text then loses
+    // letters.
+    const QFontMetricsF metrics(font);
+    const qreal maxTextWidth = std::max(1, videoWidth - 2 * kMargin - 2 * kPaddingX);
+    const QRectF bounds(0, 0, maxTextWidth, 1e6);
+    NoticeLayout layout;
+    layout.flags = Qt::AlignCenter;
+    QSizeF textSize = metrics.boundingRect(bounds, Qt::AlignLeft | Qt::AlignTop, text).size();
+    if (textSize.width() > maxTextWidth) {
+        // Words first; a word longer than a line (a long file name) breaks where it must.
+        layout.flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+        if (metrics.boundingRect(bounds, layout.flags, text).width() > maxTextWidth)
+            layout.flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere;
+        // The lines are laid out across the whole width they were measured in.
+        textSize = QSizeF(maxTextWidth, metrics.boundingRect(bounds, layout.flags, text).height());
+    }
+    const QSizeF textBox(std::ceil(textSize.width()), std::ceil(textSize.height()));
+    layout.box = QSize(int(textBox.width()) + 2 * kPaddingX, int(textBox.height()) + 2 * kPaddingY);
+    layout.text = QRectF(QPointF(kPaddingX, kPaddingY), textBox);
+    return layout;
+}
 
 VideoNotice::VideoNotice(QWidget* video) : QWidget(video), fade_(this, "opacity") {
     setObjectName(QStringLiteral("videoNotice"));
@@ -60,11 +85,9 @@ void VideoNotice::setOpacity(qreal opacity) {
 void VideoNotice::place() {
     const QWidget* video = parentWidget();
     if (video == nullptr) return;
-    const QFontMetrics metrics(font());
-    const int maxWidth = std::max(0, video->width() - 2 * kMargin);
-    const int width = std::min(metrics.horizontalAdvance(text_) + 2 * kPaddingX, maxWidth);
-    const int height = metrics.height() + 2 * kPaddingY;
-    setGeometry((video->width() - width) / 2, kMargin, width, height);
+    layout_ = layoutNotice(font(), text_, video->width());
+    setGeometry((video->width() - layout_.box.width()) / 2, kMargin, layout_.box.width(),
+                layout_.box.height());
 }
 
 void VideoNotice::paintEvent(QPaintEvent* /*event*/) {
@@ -75,13 +98,11 @@ void VideoNotice::paintEvent(QPaintEvent* /*event*/) {
     painter.setBrush(QColor(0x0f, 0x11, 0x14, 220));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     painter.setPen(QColor(0xe6, 0xea, 0xf0));
-    const QString shown =
-        QFontMetrics(font()).elidedText(text_, Qt::ElideMiddle, width() - 2 * kPaddingX);
-    painter.drawText(rect(), Qt::AlignCenter, shown);
+    painter.drawText(layout_.text, layout_.flags, text_);
 }
 
 bool VideoNotice::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
+    if (watched == parentWidget() && event->type() == QEvent::Resize && !isHidden()) place();
     return QWidget::eventFilter(watched, event);
 }
 

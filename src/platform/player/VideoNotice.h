@@ -1,10 +1,24 @@
 #pragma once
 
+#include <QFont>
 #include <QPropertyAnimation>
+#include <QRectF>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 
 namespace vidora {
+
+// Where a notice's box and text go: the box's size and the text's rectangle inside it, with the
+// flags to draw the text by. The text is never cut: it takes one line where that fits and wraps
+// onto more lines where it does not.
+struct NoticeLayout {
+    QSize box;
+    QRectF text;
+    int flags = 0;
+};
+// The layout of `text` in `font` for a video `videoWidth` pixels wide.
+NoticeLayout layoutNotice(const QFont& font, const QString& text, int videoWidth);
 
 // A short text over the video, top centre: shown at once, held for a moment, then faded out.
 // It is a widget over the video widget, so it is drawn on screen only and never enters a frame
@@ -30,6 +44,7 @@ private:
     void place();
 
     QString text_;
+    NoticeLayout layout_;
     qreal opacity_ = 1.0;
     QTimer hold_;
     QPropertyAnimation fade_;
