@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
 
+#include "platform/Logging.h"
+
 #include "app/FormControls.h"
 #include "app/FramePacedUpdates.h"
 #include "app/KeyboardRouter.h"
@@ -34,7 +36,7 @@
 #include <cstring>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcApp, "vidora.app")
+VIDORA_LOGGING_CATEGORY(lcApp, "vidora.app")
 
 namespace vidora {
 

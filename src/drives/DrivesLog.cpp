@@ -1,7 +1,9 @@
 #include "drives/DrivesLog.h"
 
+#include "platform/Logging.h"
+
 namespace vidora {
 
-Q_LOGGING_CATEGORY(lcDrives, "vidora.drives", QtWarningMsg)
+VIDORA_LOGGING_CATEGORY(lcDrives, "vidora.drives")
 
 }  // namespace vidora

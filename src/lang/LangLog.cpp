@@ -1,5 +1,7 @@
 #include "lang/LangLog.h"
 
+#include "platform/Logging.h"
+
 namespace vidora {
-Q_LOGGING_CATEGORY(lcLang, "vidora.lang")
+VIDORA_LOGGING_CATEGORY(lcLang, "vidora.lang")
 }  // namespace vidora

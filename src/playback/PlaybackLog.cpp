@@ -1,7 +1,9 @@
 #include "playback/PlaybackLog.h"
 
+#include "platform/Logging.h"
+
 namespace vidora {
 
-Q_LOGGING_CATEGORY(lcPlayback, "vidora.playback", QtWarningMsg)
+VIDORA_LOGGING_CATEGORY(lcPlayback, "vidora.playback")
 
 }  // namespace vidora

@@ -1,7 +1,9 @@
 #include "settings/SettingsLog.h"
 
+#include "platform/Logging.h"
+
 namespace vidora {
 
-Q_LOGGING_CATEGORY(lcSettings, "vidora.settings", QtWarningMsg)
+VIDORA_LOGGING_CATEGORY(lcSettings, "vidora.settings")
 
 }  // namespace vidora

@@ -1,7 +1,9 @@
 #include "skin/SkinLog.h"
 
+#include "platform/Logging.h"
+
 namespace vidora {
 
-Q_LOGGING_CATEGORY(lcSkin, "vidora.skin", QtWarningMsg)
+VIDORA_LOGGING_CATEGORY(lcSkin, "vidora.skin")
 
 }  // namespace vidora

@@ -1,7 +1,9 @@
 #include "snapshot/SnapshotLog.h"
 
+#include "platform/Logging.h"
+
 namespace vidora {
 
-Q_LOGGING_CATEGORY(lcSnapshot, "vidora.snapshot", QtWarningMsg)
+VIDORA_LOGGING_CATEGORY(lcSnapshot, "vidora.snapshot")
 
 }  // namespace vidora

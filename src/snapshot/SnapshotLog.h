@@ -5,7 +5,7 @@
 namespace vidora {
 
 // Snapshots and their staging folders: why a snapshot delivered nothing ("vidora.snapshot").
-// Warnings show; the rest is off by default: QT_LOGGING_RULES="vidora.snapshot=true" shows it.
+// Off by default: QT_LOGGING_RULES="vidora.snapshot=true" shows it.
 Q_DECLARE_LOGGING_CATEGORY(lcSnapshot)
 
 }  // namespace vidora

@@ -1,5 +1,7 @@
 #include "platform/linux/DBusScreenSaver.h"
 
+#include "platform/Logging.h"
+
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QLoggingCategory>
@@ -7,7 +9,7 @@
 
 namespace vidora {
 
-Q_LOGGING_CATEGORY(lcScreenSaver, "vidora.platform.screensaver")
+VIDORA_LOGGING_CATEGORY(lcScreenSaver, "vidora.screensaver")
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform/linux/DesktopLog.h"
 
+#include "platform/Logging.h"
+
 namespace vidora {
-Q_LOGGING_CATEGORY(lcDesktop, "vidora.snapshot.desktop")
+VIDORA_LOGGING_CATEGORY(lcDesktop, "vidora.snapshot.desktop")
 }  // namespace vidora

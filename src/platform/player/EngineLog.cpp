@@ -1,5 +1,7 @@
 #include "platform/player/EngineLog.h"
 
+#include "platform/Logging.h"
+
 #include <dlfcn.h>
 
 #include <cstdarg>
@@ -7,7 +9,7 @@
 
 namespace vidora {
 
-Q_LOGGING_CATEGORY(lcEngine, "vidora.engine", QtFatalMsg)
+VIDORA_LOGGING_CATEGORY(lcEngine, "vidora.engine")
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "platform/player/PlayerLog.h"
 
+#include "platform/Logging.h"
+
 namespace vidora {
 
-Q_LOGGING_CATEGORY(lcPlayer, "vidora.player", QtInfoMsg)
+VIDORA_LOGGING_CATEGORY(lcPlayer, "vidora.player")
 
 }  // namespace vidora

@@ -1,7 +1,9 @@
 #include "platform/skinhost/SkinHostLog.h"
 
+#include "platform/Logging.h"
+
 namespace vidora {
 
-Q_LOGGING_CATEGORY(lcSkinHost, "vidora.skinhost", QtInfoMsg)
+VIDORA_LOGGING_CATEGORY(lcSkinHost, "vidora.skinhost")
 
 }  // namespace vidora
