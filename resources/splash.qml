@@ -13,16 +13,20 @@ Rectangle {
     }
 
     // A disc seen at an angle, behind the mark.
-    Repeater {
-        model: 5
-        Rectangle {
-            anchors.centerIn: mark
-            width: 150 + index * 46
-            height: width
-            radius: width / 2
-            color: "transparent"
-            border.color: Qt.rgba(0.24, 0.65, 1.0, 0.10 - index * 0.018)
-            border.width: 1
+    Item {
+        anchors.centerIn: mark
+        Repeater {
+            model: 5
+            Rectangle {
+                required property int index
+                anchors.centerIn: parent
+                width: 150 + index * 46
+                height: width
+                radius: width / 2
+                color: "transparent"
+                border.color: Qt.rgba(0.24, 0.65, 1.0, 0.10 - index * 0.018)
+                border.width: 1
+            }
         }
     }
 

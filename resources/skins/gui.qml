@@ -4,6 +4,7 @@
 // mute and what can be done now) and the tooltips under "_level0.tips.<command>", and raises
 // the control bar's commands: buttons on click, "ID_FS_drag" on press, the volume steps on the
 // wheel over the volume.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 
@@ -355,13 +356,16 @@ Rectangle {
             readonly property var level: /(\d+)\s*$/.exec(stage.volumeText)
             readonly property int lit: level ? Math.round(Math.min(100, Number(level[1])) / 10) : 0
             Repeater {
-                model: 10
+                // Each bar is lit or not: the model says which, so the bars need nothing else.
+                model: Array.from({length: 10}, (_, bar) => bar < meter.lit)
                 Rectangle {
+                    required property int index
+                    required property bool modelData
                     width: 6
                     height: 6 + index * 1.6
                     anchors.bottom: parent.bottom
                     radius: 1.5
-                    color: index < meter.lit ? stage.accent : "#232831"
+                    color: modelData ? stage.accent : "#232831"
                 }
             }
         }
@@ -617,8 +621,8 @@ Rectangle {
 
     Rectangle {
         id: tooltip
-        property Item owner: null
-        property Item pending: null
+        property SkinButton owner: null
+        property SkinButton pending: null
         visible: owner !== null
         z: 100
         width: tipText.implicitWidth + 16

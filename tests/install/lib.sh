@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the install tests: failing with a message, and waiting for a state.
 
 fail() {
@@ -20,7 +21,7 @@ wait_for() {
 # contents, so that any change shows as a difference.
 manifest() {
   (
-    cd "$1"
+    cd "$1" || exit 1
     find . -printf '%p %y %m %u %g %s %T@ %l\n' | LC_ALL=C sort
     find . -type f -print0 | LC_ALL=C sort -z | xargs -0 -r sha256sum
   )

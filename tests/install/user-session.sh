@@ -7,7 +7,8 @@ here=$(dirname "$(readlink -f "$0")")
 . "$here/lib.sh"
 command=$1 disc=$2 screen_check=$3
 shots=$HOME/shots
-mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$TEMP"
+mkdir -p "$XDG_RUNTIME_DIR" "$TEMP"
+chmod 700 "$XDG_RUNTIME_DIR" "$TEMP"
 
 openbox >/dev/null 2>&1 &
 wm=$!
