@@ -1,14 +1,20 @@
+#include "LogCapture.h"
+#include "QStringPrinter.h"
+#include "fakes/ProgramHarness.h"
 #include "platform/linux/LockFileInstanceLock.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <vector>
 
 namespace vidora {
@@ -59,6 +65,67 @@ TEST_F(InstanceLockTest, ALockLeftByADeadProcessIsTakenOver) {
 
     LockFileInstanceLock next(QStringLiteral("Reelcraft.wsVidora"));
     EXPECT_FALSE(next.anotherInstanceRunning());
+}
+
+TEST_F(InstanceLockTest, AReadOnlyLockFileStillLocks) {
+    const QString path = dir_.filePath(QStringLiteral("Reelcraft.wsVidora.lock"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+
+    LockFileInstanceLock first(QStringLiteral("Reelcraft.wsVidora"));
+    EXPECT_FALSE(first.anotherInstanceRunning());
+    LockFileInstanceLock second(QStringLiteral("Reelcraft.wsVidora"));
+    EXPECT_TRUE(second.anotherInstanceRunning());
+}
+
+// A lock file that cannot be made says nothing about another instance: the program starts, and
+// the log names the file and the cause. A folder or a link in the way stops root as well.
+TEST_F(InstanceLockTest, ALockThatCannotBeMadeLetsTheProgramStartWithAWarning) {
+    const QString path = dir_.filePath(QStringLiteral("Reelcraft.wsVidora.lock"));
+    const struct {
+        const char* what;
+        std::function<bool()> makeObstacle;
+        const char* cause;
+    } cases[] = {
+        {"a folder", [&] { return QDir().mkdir(path); }, "Is a directory"},
+        {"a link", [&] { return QFile::link(dir_.filePath(QStringLiteral("elsewhere")), path); },
+         "Too many levels of symbolic links"},
+        {"a file the user may not open",
+         [&] {
+             QFile file(path);
+             return ::geteuid() != 0 && file.open(QIODevice::WriteOnly) &&
+                    file.setPermissions(QFileDevice::Permissions());
+         },
+         "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        if (!c.makeObstacle()) continue;  // no obstacle of this kind for root
+        test::LogCapture log;
+        LockFileInstanceLock lock(QStringLiteral("Reelcraft.wsVidora"));
+        EXPECT_FALSE(lock.anotherInstanceRunning());
+        lock.create(QStringLiteral("Reelcraft.wsVidora"));
+        const QStringList warnings = log.in("vidora.platform.instancelock");
+        ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();  // once per start
+        EXPECT_TRUE(warnings[0].contains(path)) << warnings[0].toStdString();
+        EXPECT_TRUE(warnings[0].endsWith(QLatin1String(c.cause))) << warnings[0].toStdString();
+
+        // The whole start-up goes on: no warning box, the control bar up.
+        test::ProgramHarness h;
+        Platform platform = h.fakePlatform();
+        LockFileInstanceLock startLock(QStringLiteral("Reelcraft.wsVidora"));
+        platform.instanceLock = &startLock;
+        ASSERT_TRUE(h.startWith(std::move(platform), QString()));
+        for (const auto& shown : h.messages.shown)
+            EXPECT_NE(shown.text, QStringLiteral("The application is already running."));
+        EXPECT_TRUE(h.bar().isVisible());
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 // Starts `count` processes that take the lock at the same moment, and answers how many of them
