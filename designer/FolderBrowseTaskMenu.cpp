@@ -37,12 +37,16 @@ void FolderBrowseTaskMenu::editProperties() {
     QDialog dialog(control_ ? control_->window() : nullptr);
     dialog.setWindowTitle(QStringLiteral("BrowseProperties"));
     auto* page = new BrowseProperties(&dialog);
-    if (QDesignerFormWindowInterface* form =
-            QDesignerFormWindowInterface::findFormWindow(control_)) {
-        // Through the form, so that the change is saved and can be undone.
+    QDesignerFormWindowInterface* form = QDesignerFormWindowInterface::findFormWindow(control_);
+    if (form) {
+        // Through the form, so that the change is saved and can be undone. A value back at its
+        // default is a reset, so that the form stores only what differs from the defaults.
         page->setPropertyWriter([form](QObject* control, const char* name, const QVariant& value) {
-            form->cursor()->setWidgetProperty(qobject_cast<QWidget*>(control), QLatin1String(name),
-                                              value);
+            auto* widget = qobject_cast<QWidget*>(control);
+            if (value == FolderBrowse::defaultValue(name))
+                form->cursor()->resetWidgetProperty(widget, QLatin1String(name));
+            else
+                form->cursor()->setWidgetProperty(widget, QLatin1String(name), value);
         });
     }
     page->SelectionChanged(selected);
@@ -51,13 +55,19 @@ void FolderBrowseTaskMenu::editProperties() {
     QPushButton* apply = buttons->button(QDialogButtonBox::Apply);
     apply->setEnabled(false);
     connect(page, &BrowseProperties::changedStateChanged, apply, &QPushButton::setEnabled);
-    connect(apply, &QPushButton::clicked, page, &BrowseProperties::ApplyChanges);
+    // One apply is one step of the form's undo history.
+    const auto applyChanges = [form, page] {
+        if (form) form->beginCommand(QStringLiteral("Change folder browse properties"));
+        page->ApplyChanges();
+        if (form) form->endCommand();
+    };
+    connect(apply, &QPushButton::clicked, page, applyChanges);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(page);
     layout->addWidget(buttons);
-    if (dialog.exec() == QDialog::Accepted && page->Changed()) page->ApplyChanges();
+    if (dialog.exec() == QDialog::Accepted && page->Changed()) applyChanges();
 }
 
 FolderBrowseTaskMenuFactory::FolderBrowseTaskMenuFactory(QExtensionManager* parent)

@@ -95,11 +95,16 @@ void BrowseProperties::ApplyChanges() {
         writer_ ? writer_ : [](QObject* control, const char* name, const QVariant& value) {
             control->setProperty(name, value);
         };
+    // Only what the page changes is written: a property the user left alone stays as the form
+    // has it, stored or not.
+    const auto writeChanged = [&](const char* name, const QVariant& value) {
+        if (control_->property(name) != value) write(control_, name, value);
+    };
     for (const CheckBinding& binding : checks())
-        write(control_, binding.property, binding.box->isChecked());
-    write(control_, "Caption", txtCaption->text());
-    write(control_, "StartDirectory", txtStartDirectory->text());
-    write(control_, "Enabled", chkEnabled->isChecked());
+        writeChanged(binding.property, binding.box->isChecked());
+    writeChanged("Caption", txtCaption->text());
+    writeChanged("StartDirectory", txtStartDirectory->text());
+    writeChanged("Enabled", chkEnabled->isChecked());
     setChanged(false);
 }
 

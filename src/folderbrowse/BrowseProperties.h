@@ -19,15 +19,15 @@ namespace vidora {
 class BrowseProperties : public QWidget {
     Q_OBJECT
 public:
-    // How the page writes a property; a form editor passes its own, so that the change is
-    // recorded in the form. Plain QObject::setProperty otherwise.
+    // How the page writes a property that it changes; a form editor passes its own, so that the
+    // change is recorded in the form. Plain QObject::setProperty otherwise.
     using PropertyWriter = std::function<void(QObject* control, const char* name, const QVariant&)>;
 
     explicit BrowseProperties(QWidget* parent = nullptr);
 
     // The editor selected these controls: the page shows the first one.
     void SelectionChanged(const QList<QObject*>& selectedControls);
-    // Writes the page into the first selected control.
+    // Writes the page into the first selected control: the properties whose value it changes.
     void ApplyChanges();
     void setPropertyWriter(PropertyWriter writer) { writer_ = std::move(writer); }
 

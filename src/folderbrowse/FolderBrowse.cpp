@@ -57,17 +57,22 @@ constexpr std::array<FlagOf, 8> kFlags{{
     {FolderBrowse::IncludeFilesProperty, BrowseFlag::IncludeFiles},
 }};
 
-// A stored value of the property's own type; anything else counts as the default.
+// A stored value of the property's own type; anything else counts as missing, so the default.
+// Nothing is converted: an empty text is no "false", a number no text.
 QVariant ofType(const QVariant& value, const QVariant& defaultValue) {
-    QVariant converted = value;
-    if (!converted.convert(defaultValue.metaType())) return defaultValue;
-    return converted;
+    return value.metaType() == defaultValue.metaType() ? value : defaultValue;
 }
 
 }  // namespace
 
 const FolderBrowse::PropertyInfo& FolderBrowse::propertyInfo(Property property) {
     return propertyTable().at(property);
+}
+
+QVariant FolderBrowse::defaultValue(const char* name) {
+    for (const PropertyInfo& property : propertyTable())
+        if (qstrcmp(property.name, name) == 0) return property.defaultValue;
+    return {};
 }
 
 QString FolderBrowse::description(const char* name) {

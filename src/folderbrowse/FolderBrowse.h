@@ -45,7 +45,9 @@ class FolderBrowse : public QWidget {
     Q_CLASSINFO("IncludeFiles", "Browse for Everything")
     Q_CLASSINFO("Browse", "Starts the File/Folder Browse Dialog")
 
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabledProperty)
+    // The settable ones can be reset to their defaults, so that a form editor stores only what
+    // differs from them.
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabledProperty RESET resetEnabledProperty)
     Q_PROPERTY(QString FolderName READ FolderName)
     Q_PROPERTY(QString FileName READ FileName)
     Q_PROPERTY(QString FullName READ FullName)
@@ -55,17 +57,22 @@ class FolderBrowse : public QWidget {
     Q_PROPERTY(bool FileSystem READ FileSystem)
     Q_PROPERTY(bool FileCompressed READ FileCompressed)
     Q_PROPERTY(bool FileArchived READ FileArchived)
-    Q_PROPERTY(QString StartDirectory READ StartDirectory WRITE setStartDirectory)
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(QString StartDirectory READ StartDirectory WRITE setStartDirectory RESET
+                   resetStartDirectory)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption RESET resetCaption)
     Q_PROPERTY(bool OnlyFileSystemDirectories READ OnlyFileSystemDirectories WRITE
-                   setOnlyFileSystemDirectories)
-    Q_PROPERTY(bool DontGoBelowDomain READ DontGoBelowDomain WRITE setDontGoBelowDomain)
-    Q_PROPERTY(bool AllowEditBox READ AllowEditBox WRITE setAllowEditBox)
-    Q_PROPERTY(bool ValidateSelection READ ValidateSelection WRITE setValidateSelection)
-    Q_PROPERTY(bool UseNewUI READ UseNewUI WRITE setUseNewUI)
-    Q_PROPERTY(bool BrowseForComputer READ BrowseForComputer WRITE setBrowseForComputer)
-    Q_PROPERTY(bool BrowseForPrinter READ BrowseForPrinter WRITE setBrowseForPrinter)
-    Q_PROPERTY(bool IncludeFiles READ IncludeFiles WRITE setIncludeFiles)
+                   setOnlyFileSystemDirectories RESET resetOnlyFileSystemDirectories)
+    Q_PROPERTY(bool DontGoBelowDomain READ DontGoBelowDomain WRITE setDontGoBelowDomain RESET
+                   resetDontGoBelowDomain)
+    Q_PROPERTY(bool AllowEditBox READ AllowEditBox WRITE setAllowEditBox RESET resetAllowEditBox)
+    Q_PROPERTY(bool ValidateSelection READ ValidateSelection WRITE setValidateSelection RESET
+                   resetValidateSelection)
+    Q_PROPERTY(bool UseNewUI READ UseNewUI WRITE setUseNewUI RESET resetUseNewUI)
+    Q_PROPERTY(bool BrowseForComputer READ BrowseForComputer WRITE setBrowseForComputer RESET
+                   resetBrowseForComputer)
+    Q_PROPERTY(bool BrowseForPrinter READ BrowseForPrinter WRITE setBrowseForPrinter RESET
+                   resetBrowseForPrinter)
+    Q_PROPERTY(bool IncludeFiles READ IncludeFiles WRITE setIncludeFiles RESET resetIncludeFiles)
 
 public:
     // The twenty properties in declaration order, which is also the order of the store.
@@ -98,6 +105,8 @@ public:
         bool settable;  // false: written only by the control
     };
     static const PropertyInfo& propertyInfo(Property property);
+    // The default of the property named `name`; invalid for a name that is none of the twenty.
+    static QVariant defaultValue(const char* name);
     // The description text a form editor shows for a property or for Browse.
     static QString description(const char* name);
 
@@ -111,7 +120,8 @@ public:
 
     // Every property back to its default (a new instance).
     void InitProperties();
-    // Every property from the store under its own name, the default for a missing entry.
+    // Every property from the store under its own name; the default for a missing entry and for
+    // one of another type.
     void ReadProperties(const PropertyBag& bag);
     // Every property into the store under its own name, with its default.
     void WriteProperties(PropertyBag& bag) const;
@@ -157,6 +167,19 @@ public:
     void setBrowseForPrinter(bool value) { set(BrowseForPrinterProperty, value); }
     void setIncludeFiles(bool value) { set(IncludeFilesProperty, value); }
 
+    // Back to the default, as a set would put it.
+    void resetEnabledProperty() { reset(EnabledProperty); }
+    void resetStartDirectory() { reset(StartDirectoryProperty); }
+    void resetCaption() { reset(CaptionProperty); }
+    void resetOnlyFileSystemDirectories() { reset(OnlyFileSystemDirectoriesProperty); }
+    void resetDontGoBelowDomain() { reset(DontGoBelowDomainProperty); }
+    void resetAllowEditBox() { reset(AllowEditBoxProperty); }
+    void resetValidateSelection() { reset(ValidateSelectionProperty); }
+    void resetUseNewUI() { reset(UseNewUIProperty); }
+    void resetBrowseForComputer() { reset(BrowseForComputerProperty); }
+    void resetBrowseForPrinter() { reset(BrowseForPrinterProperty); }
+    void resetIncludeFiles() { reset(IncludeFilesProperty); }
+
     // The refused sets: they always throw FolderBrowseError.
     void setFolderName(const QString&) { refuse(); }
     void setFileName(const QString&) { refuse(); }
@@ -183,6 +206,7 @@ private:
     bool bool_(Property property) const { return values_[property].toBool(); }
     QString text(Property property) const { return values_[property].toString(); }
     void set(Property property, const QVariant& value);
+    void reset(Property property) { set(property, propertyInfo(property).defaultValue); }
     [[noreturn]] void refuse() const;
 
     QVariant values_[PropertyCount];

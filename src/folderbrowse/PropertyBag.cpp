@@ -10,12 +10,9 @@ QVariant MemoryPropertyBag::ReadProperty(const QString& name, const QVariant& de
 
 void MemoryPropertyBag::WriteProperty(const QString& name, const QVariant& value,
                                       const QVariant& defaultValue) {
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries.at(i).first == name) {
-            entries.removeAt(i);
-            break;
-        }
-    }
+    // Every entry of the name goes, so that none left behind can answer for the new value.
+    entries.removeIf(
+        [&name](const QPair<QString, QVariant>& entry) { return entry.first == name; });
     if (value != defaultValue) entries.append({name, value});
 }
 

@@ -13,7 +13,8 @@ public:
     virtual ~PropertyBag() = default;
     // The stored value of `name`, or `defaultValue` when the store holds none.
     virtual QVariant ReadProperty(const QString& name, const QVariant& defaultValue) const = 0;
-    // Stores `value` under `name`; a value equal to `defaultValue` is not stored.
+    // Stores `value` under `name` in place of whatever the store held under it; a value equal to
+    // `defaultValue` is not stored.
     virtual void WriteProperty(const QString& name, const QVariant& value,
                                const QVariant& defaultValue) = 0;
 };

@@ -1,5 +1,6 @@
 // The folder browse control's property page, alone and as the form editor's plugin opens it.
 #include "QStringPrinter.h"
+#include "ScopedEnvironment.h"
 #include "folderbrowse/BrowseProperties.h"
 #include "folderbrowse/FolderBrowse.h"
 #include "folderbrowse/FolderBrowseError.h"
@@ -8,14 +9,25 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QPluginLoader>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
+#include <QXmlStreamReader>
+#include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerFormWindowManagerInterface>
+#include <QtDesigner/QDesignerIntegration>
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionManager>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <functional>
 #include <memory>
 
 namespace vidora::test {
@@ -161,6 +173,155 @@ TEST_F(DesignerPlugin, TheTaskMenuOpensThePropertyPageForTheControl) {
     EXPECT_EQ(first->property("UseNewUI"), QVariant(true));
     EXPECT_EQ(first->property("Caption"), QVariant(QStringLiteral("Snapshots")));
     EXPECT_EQ(second->property("UseNewUI"), QVariant(false));
+}
+
+// The page on a real form of the form editor: what the page applies is what the saved form
+// stores, and nothing more.
+class DesignerForm : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The editor keeps settings of its own: in a folder of the test's, not the user's.
+        settingsHome = new QTemporaryDir;
+        environment = new ScopedEnvironment;
+        environment->set("XDG_CONFIG_HOME", QFile::encodeName(settingsHome->path()));
+        // The editor looks for plugins in the "designer" folder of each library path.
+        const QString plugin = qEnvironmentVariable("VIDORA_DESIGNER_PLUGIN");
+        QCoreApplication::addLibraryPath(QFileInfo(plugin).dir().absolutePath() + "/..");
+        QDesignerComponents::initializeResources();
+        core = QDesignerComponents::createFormEditor(nullptr);
+        new QDesignerIntegration(core, core);  // form windows ask it what they may do
+        QDesignerComponents::initializePlugins(core);
+    }
+    static void TearDownTestSuite() {
+        delete core;
+        core = nullptr;
+        delete environment;
+        delete settingsHome;
+    }
+
+    void SetUp() override {
+        form = core->formWindowManager()->createFormWindow(nullptr);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->setContents(
+            QStringLiteral("<ui version=\"4.0\"><class>Form</class>"
+                           "<widget class=\"QWidget\" name=\"Form\">"
+                           "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>200</width>"
+                           "<height>100</height></rect></property>"
+                           "<widget class=\"vidora::FolderBrowse\" name=\"FolderBrowse1\"/>"
+                           "</widget></ui>")));
+        // The plugin's control: its class is the plugin's own copy, so it is found by name.
+        control = form->mainContainer()->findChild<QWidget*>(QStringLiteral("FolderBrowse1"));
+        ASSERT_NE(control, nullptr) << form->contents().toStdString();
+        ASSERT_TRUE(control->inherits("vidora::FolderBrowse"))
+            << control->metaObject()->className();
+        form->clearSelection();
+        form->selectWidget(control);
+    }
+    void TearDown() override { delete form; }
+
+    // Opens the control's property page from its task menu, lets `edit` change it and confirms.
+    void editOnPage(const std::function<void(QWidget& page)>& edit) {
+        auto* menu = qt_extension<QDesignerTaskMenuExtension*>(core->extensionManager(), control);
+        ASSERT_NE(menu, nullptr);
+        bool edited = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* page =
+                dialog ? dialog->findChild<QWidget*>(QStringLiteral("BrowseProperties")) : nullptr;
+            auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+            if (!page || !buttons) {
+                if (dialog) dialog->close();
+                return;
+            }
+            edit(*page);
+            edited = true;
+            buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        menu->preferredEditAction()->trigger();
+        ASSERT_TRUE(edited);
+    }
+
+    // The control's properties of the eleven that the saved form stores, with their text.
+    QMap<QString, QString> savedOptions() const {
+        static const QStringList options{"Enabled",           "StartDirectory",
+                                         "Caption",           "OnlyFileSystemDirectories",
+                                         "DontGoBelowDomain", "AllowEditBox",
+                                         "ValidateSelection", "UseNewUI",
+                                         "BrowseForComputer", "BrowseForPrinter",
+                                         "IncludeFiles"};
+        QMap<QString, QString> saved;
+        QXmlStreamReader xml(form->contents());
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != QLatin1String("widget") ||
+                xml.attributes().value("name") != QLatin1String("FolderBrowse1"))
+                continue;
+            while (xml.readNextStartElement()) {  // the control's own elements
+                if (xml.name() != QLatin1String("property")) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const QString name = xml.attributes().value("name").toString();
+                QString text;
+                while (xml.readNextStartElement())  // the value: <bool>, <string>, ...
+                    text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (options.contains(name)) saved.insert(name, text);
+            }
+            break;
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        return saved;
+    }
+
+    static void click(QWidget& page, const char* box) {
+        page.findChild<QCheckBox*>(QLatin1String(box))->click();
+    }
+    static void type(QWidget& page, const char* edit, const char* text) {
+        page.findChild<QLineEdit*>(QLatin1String(edit))->setText(QString::fromUtf8(text));
+    }
+
+    static QDesignerFormEditorInterface* core;
+    static QTemporaryDir* settingsHome;
+    static ScopedEnvironment* environment;
+    QDesignerFormWindowInterface* form = nullptr;
+    QWidget* control = nullptr;
+};
+
+QDesignerFormEditorInterface* DesignerForm::core = nullptr;
+QTemporaryDir* DesignerForm::settingsHome = nullptr;
+ScopedEnvironment* DesignerForm::environment = nullptr;
+
+TEST_F(DesignerForm, TheSavedFormStoresOnlyWhatDiffersFromTheDefaults) {
+    EXPECT_TRUE(savedOptions().isEmpty());
+
+    editOnPage([](QWidget& page) {
+        click(page, "chkUseNewUI");
+        type(page, "txtCaption", "Snapshots");
+    });
+    EXPECT_EQ(control->property("UseNewUI"), QVariant(true));
+    EXPECT_EQ((savedOptions()),
+              (QMap<QString, QString>{{"UseNewUI", "true"}, {"Caption", "Snapshots"}}));
+
+    // Back to a default is no longer stored; what the page left alone stays stored.
+    editOnPage([](QWidget& page) {
+        click(page, "chkUseNewUI");
+        click(page, "chkEnabled");
+    });
+    EXPECT_EQ(control->property("UseNewUI"), QVariant(false));
+    EXPECT_EQ((savedOptions()),
+              (QMap<QString, QString>{{"Caption", "Snapshots"}, {"Enabled", "false"}}));
+
+    editOnPage([](QWidget& page) {
+        type(page, "txtCaption", "Folder Browser");
+        click(page, "chkEnabled");
+    });
+    EXPECT_TRUE(savedOptions().isEmpty());
+    EXPECT_EQ(control->property("Caption"), QVariant(QStringLiteral("Folder Browser")));
+
+    // Each apply is one step back in the form's history.
+    form->commandHistory()->undo();
+    EXPECT_EQ((savedOptions()),
+              (QMap<QString, QString>{{"Caption", "Snapshots"}, {"Enabled", "false"}}));
 }
 
 }  // namespace

@@ -58,7 +58,19 @@ TEST(FolderBrowse, HasTheTwentyPropertiesWithTheirDefaultsAndDescriptions) {
         EXPECT_EQ(control.property(row.name), row.value) << row.name;
         EXPECT_EQ(property.isWritable(), row.settable) << row.name;
         EXPECT_EQ(FolderBrowse::description(row.name), QLatin1String(row.description)) << row.name;
+        EXPECT_EQ(FolderBrowse::defaultValue(row.name), row.value) << row.name;
+        // A settable one resets to its default from any value.
+        EXPECT_EQ(property.isResettable(), row.settable) << row.name;
+        if (row.settable) {
+            const QVariant other = row.value.typeId() == QMetaType::Bool
+                                       ? QVariant(!row.value.toBool())
+                                       : QVariant(QStringLiteral("x"));
+            ASSERT_TRUE(property.write(&control, other));
+            ASSERT_TRUE(property.reset(&control));
+            EXPECT_EQ(control.property(row.name), row.value) << row.name;
+        }
     }
+    EXPECT_FALSE(FolderBrowse::defaultValue("NoSuchProperty").isValid());
     EXPECT_EQ(index, meta.propertyCount());
     EXPECT_EQ(FolderBrowse::description("Browse"),
               QStringLiteral("Starts the File/Folder Browse Dialog"));
@@ -175,6 +187,39 @@ TEST(FolderBrowse, PropertiesGoToTheStoreInOrderWithoutDefaultsAndComeBack) {
     loaded.InitProperties();
     EXPECT_EQ(loaded.GetBrowseFlags(), 0x0022u);
     EXPECT_TRUE(loaded.FullName().isEmpty());
+}
+
+TEST(FolderBrowse, AStoredValueOfAnotherTypeCountsAsMissing) {
+    MemoryPropertyBag bag;
+    bag.entries = {{QStringLiteral("Enabled"), QString()},
+                   {QStringLiteral("DontGoBelowDomain"), 0},
+                   {QStringLiteral("Caption"), 7},
+                   {QStringLiteral("UseNewUI"), QStringLiteral("true")},
+                   {QStringLiteral("ValidateSelection"), false}};
+    FolderBrowse loaded;
+    loaded.ReadProperties(bag);
+    EXPECT_TRUE(loaded.Enabled());
+    EXPECT_TRUE(loaded.DontGoBelowDomain());
+    EXPECT_EQ(loaded.Caption(), QStringLiteral("Folder Browser"));
+    EXPECT_FALSE(loaded.UseNewUI());
+    EXPECT_FALSE(loaded.ValidateSelection());  // the one of the right type
+}
+
+TEST(FolderBrowse, SavingIntoAStoreThatHoldsANameTwiceKeepsTheNewValue) {
+    const QPair<QString, QVariant> oldCaption{QStringLiteral("Caption"), QStringLiteral("Old")};
+    for (const QString& caption : {QStringLiteral("New"), QStringLiteral("Folder Browser")}) {
+        SCOPED_TRACE(caption.toStdString());
+        MemoryPropertyBag bag;
+        bag.entries = {oldCaption, {QStringLiteral("UseNewUI"), true}, oldCaption};
+        FolderBrowse control;
+        control.setCaption(caption);
+        control.WriteProperties(bag);
+        FolderBrowse loaded;
+        loaded.ReadProperties(bag);
+        EXPECT_EQ(loaded.Caption(), caption);
+        EXPECT_FALSE(loaded.UseNewUI());  // written at its default: gone too
+        EXPECT_EQ(bag.entries.size(), caption == QStringLiteral("New") ? 1 : 0);
+    }
 }
 
 TEST(FolderBrowse, BrowseAsksTheChooserAndKeepsOnlyAPath) {
