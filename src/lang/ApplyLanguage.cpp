@@ -1,6 +1,7 @@
 // Pushes the translated captions into the menus and dialogs.
 #include "app/MainForm.h"
 #include "app/Program.h"
+#include "lang/LanguageReader.h"
 #include "platform/skinhost/SkinMovie.h"
 #include "settings/OptionsDialog.h"
 #include "shell/AboutForm.h"
@@ -88,7 +89,7 @@ void MainForm::applyQtLanguage() {
     // Qt's translations of its standard dialogs and buttons, where the system has them.
     if (qtTranslator_) QCoreApplication::removeTranslator(qtTranslator_.get());
     qtTranslator_.reset();
-    const QString language = qtLanguageOf(program_.appSettings.languageFile);
+    const QString language = qtLanguageOf(packFileName(program_.appSettings.languageFile));
     if (language.isEmpty() || language == QLatin1String("en")) return;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral("qtbase_") + language,

@@ -51,6 +51,12 @@ QString lookupFailureMessage(const QString& description, int number) {
 
 }  // namespace
 
+QString packFileName(const QString& languageFile) {
+    QString name = languageFile;
+    while (name.endsWith(u' ') || name.endsWith(u'\t')) name.chop(1);
+    return name;
+}
+
 LanguageReader::LanguageReader(QString appDir, const AppSettings& settings, QString logDir)
     : appDir_(std::move(appDir)),
       logDir_(logDir.isEmpty() ? appDir_ : std::move(logDir)),
@@ -58,11 +64,9 @@ LanguageReader::LanguageReader(QString appDir, const AppSettings& settings, QStr
 
 QString LanguageReader::SetCaptionfromINI(const QString& key, const QString& englishDefault) const {
     try {
-        // Blanks after the name are no part of it, as the platform the packs come from has
-        // always had it. An empty name names the Lang folder itself, which is no pack.
-        QString name = settings_.languageFile;
-        while (name.endsWith(u' ') || name.endsWith(u'\t')) name.chop(1);
-        const QString path = appDir_ + QStringLiteral("/Lang/") + name;
+        // An empty name names the Lang folder itself, which is no pack.
+        const QString path =
+            appDir_ + QStringLiteral("/Lang/") + packFileName(settings_.languageFile);
         const QFileInfo info(path);
         if (!info.exists() || info.isDir()) return trimmed(englishDefault);
         // A pack that cannot be used (a pipe or device, unreadable, too large) is no pack: the

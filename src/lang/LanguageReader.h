@@ -9,6 +9,11 @@ namespace vidora {
 
 struct AppSettings;
 
+// The file name of the pack that the language setting names, inside Lang: the setting without
+// the blanks and tabs after it, which were never part of a pack's name. Everything that turns the
+// setting into a pack (the lookup, the options dialog, Qt's own translations) goes through here.
+QString packFileName(const QString& languageFile);
+
 // The language pack lookup and the error log. The pack is Lang/<languageFile> in the program
 // folder, read afresh on every lookup; errorlog.txt lives in the settings folder (`logDir`),
 // which is the program folder unless named.

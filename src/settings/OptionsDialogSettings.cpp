@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "folderbrowse/FolderBrowse.h"
+#include "lang/LanguageReader.h"
 #include "platform/AutoPlay.h"
 #include "platform/MessageBoxes.h"
 #include "platform/player/PlayerControl.h"
@@ -49,8 +50,10 @@ void OptionsDialog::FillLanguageList() {
     QString& languageFile = program_.appSettings.languageFile;
     availableLanguages->clear();
     qsizetype marked = -1;
+    // The pack the setting names, read as the language lookup reads it.
+    const QString configured = packFileName(languageFile);
     for (qsizetype i = 0; i < packs.size(); ++i) {
-        if (packs.at(i) == languageFile) marked = i;
+        if (packs.at(i) == configured) marked = i;
         availableLanguages->addItem(packs.at(i).chopped(kExtensionLength));
     }
     // With no pack at all there is nothing to fall back to: the language stays as it is.

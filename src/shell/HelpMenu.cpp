@@ -1,6 +1,7 @@
 // The Help menu's two entries: the help file of the active language, and the About window.
 #include "app/Program.h"
 #include "lang/CaptionKeys.h"
+#include "lang/LanguageReader.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ShellOpen.h"
 #include "settings/OptionsDialog.h"
@@ -32,7 +33,8 @@ void OptionsDialog::howToUseMenu_Click() {
                                           program.caption(keys::kErrorTitle), MessageIcon::Error,
                                           MessageButtons::Ok);
     };
-    const QString file = helpFile(program_.appDir(), program_.appSettings.languageFile);
+    const QString file =
+        helpFile(program_.appDir(), packFileName(program_.appSettings.languageFile));
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
         cannotOpen();
         return;

@@ -141,6 +141,30 @@ TEST_F(Options, TheLanguageListShowsEachPackOnceAndFallsBackToEnglish) {
     EXPECT_EQ(dialog().availableLanguages->currentText(), QStringLiteral("German"));
 }
 
+// The language line as the lookup reads it: blanks after the pack's name are no part of it.
+TEST_F(Options, ALanguageLineWithBlanksAfterTheNameShowsAndKeepsThatPack) {
+    settings.languageFile = QStringLiteral("German.ini \t ");
+    start();
+    EXPECT_EQ(h.caption("10", "&File"), QStringLiteral("&Datei"));
+    EXPECT_EQ(dialog().availableLanguages->currentText(), QStringLiteral("German"));
+
+    // Cancel leaves the language, and the texts, as they were.
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget()))
+            d->CancelButton->click();
+    });
+    h.main().optionsMenuCommand_Click();
+    EXPECT_EQ(h.program->appSettings.languageFile, QStringLiteral("German.ini \t "));
+    EXPECT_EQ(h.guiSkin->variable(QStringLiteral("_level0.tips.play")),
+              QStringLiteral("Wiedergabe"));
+    EXPECT_EQ(h.program->optionsIfLoaded()->fileMenu->title(), QStringLiteral("&Datei"));
+
+    // OK stores the pack's own name.
+    dialog().OKButton_Click();
+    EXPECT_EQ(fileSettings().languageFile, QStringLiteral("German.ini"));
+    EXPECT_EQ(h.caption("10", "&File"), QStringLiteral("&Datei"));
+}
+
 TEST_F(Options, WithoutAnyPackTheListIsEmptyAndOkKeepsTheStoredLanguage) {
     settings.languageFile = QStringLiteral("German.ini");
     start();

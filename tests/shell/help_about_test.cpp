@@ -75,12 +75,15 @@ protected:
 };
 
 TEST_F(HelpAndAbout, TheHelpFileOfTheActiveLanguageOpensMaximized) {
-    for (const char* pack : {"English.ini", "German.ini"}) {
+    // Blanks after the pack's name are no part of it, for the help file either.
+    for (const char* pack : {"English.ini", "German.ini", "German.ini \t "}) {
+        SCOPED_TRACE(pack);
         useLanguage(pack);
         h.options().howToUseMenu->trigger();
         ASSERT_FALSE(h.shellOpen.requests.empty());
         const auto& request = h.shellOpen.requests.back();
-        EXPECT_EQ(request.target, h.appDir.path() + '/' + QString::fromLatin1(pack).chopped(4) +
+        EXPECT_EQ(request.target, h.appDir.path() + '/' +
+                                      QString::fromLatin1(pack).trimmed().chopped(4) +
                                       QStringLiteral(".html"));
         EXPECT_EQ(request.window, ShellWindow::Maximized);
         EXPECT_TRUE(h.shellOpen.answer(true));
