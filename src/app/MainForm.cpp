@@ -246,19 +246,40 @@ void MainForm::recoverSettings(const QString& commandLine) {
         settings.autoPlay = 0;
         return settings;
     };
+    const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    // What the message says, line by line; a settings folder or file that cannot be used never
+    // ends the program: it runs on the defaults and says which file and why.
+    QStringList lines;
+    bool runsOnDefaults = false;
     // A file that is there but could not be loaded is kept aside for the user (replacing
     // one kept before) rather than deleted: it holds their language and snapshot folder.
     const QFileInfo existing(configFile);
-    const bool keptAside = existing.exists() || existing.isSymLink();
-    if (keptAside && ::rename(QFile::encodeName(configFile).constData(),
+    const bool keepAside = existing.exists() || existing.isSymLink();
+    if (keepAside && ::rename(QFile::encodeName(configFile).constData(),
                               QFile::encodeName(keptFile).constData()) != 0) {
-        throw std::runtime_error(
-            QStringLiteral("Cannot move %1 aside as %2: %3")
-                .arg(configFile, keptFile, QString::fromLocal8Bit(std::strerror(errno)))
-                .toStdString());
+        // It stays where it is, untouched, and nothing replaces it.
+        const QString cause = QString::fromLocal8Bit(std::strerror(errno));
+        qCWarning(lcSettings).noquote()
+            << "Cannot move" << configFile << "aside as" << keptFile << ":" << cause;
+        lines << program_.caption(keys::kConfigNotKeptAside)
+                     .arg(native(configFile), native(keptFile), cause);
+        runsOnDefaults = true;
+    } else {
+        lines << (keepAside ? program_.caption(keys::kConfigKeptAside)
+                                  .replace(QStringLiteral("%1"), native(keptFile))
+                            : program_.caption(keys::kNoConfigFile));
+        // The defaults file is written whole and renamed into place.
+        try {
+            writeSettingsFile(configFile, defaults(SnapshotTarget::Clipboard));
+            lines << program_.caption(keys::kConfigRecreated);
+        } catch (const SettingsWriteError& error) {
+            qCWarning(lcSettings).noquote() << error.what();
+            lines
+                << program_.caption(keys::kFileNotWritten).arg(native(error.file()), error.cause());
+            runsOnDefaults = true;
+        }
     }
-    // The defaults file is written whole and renamed into place.
-    writeSettingsFile(configFile, defaults(SnapshotTarget::Clipboard));
+    if (runsOnDefaults) lines << program_.caption(keys::kRunningOnDefaults);
     // The running program sends snapshots to files; the file written above says clipboard.
     program_.appSettings = defaults(SnapshotTarget::File);
     // Player options and captions from the defaults.
@@ -266,12 +287,9 @@ void MainForm::recoverSettings(const QString& commandLine) {
     ApplyLanguage();
     platform.splash->close();
     // Say what happened to the file.
-    const QString firstLine =
-        keptAside ? program_.caption(keys::kConfigKeptAside)
-                        .replace(QStringLiteral("%1"), QDir::toNativeSeparators(keptFile))
-                  : program_.caption(keys::kNoConfigFile);
-    platform.messages->show(firstLine + QChar(13) + program_.caption(keys::kConfigRecreated),
-                            QStringLiteral("Vidora"), MessageIcon::Information, MessageButtons::Ok);
+    platform.messages->show(lines.join(QChar(13)), QStringLiteral("Vidora"),
+                            runsOnDefaults ? MessageIcon::Warning : MessageIcon::Information,
+                            MessageButtons::Ok);
     // Then start as usual: the control bar, and the disc of the command line.
     program_.bar().show();
     PlayDVD(commandLine);

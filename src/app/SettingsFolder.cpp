@@ -1,6 +1,7 @@
 #include "app/SettingsFolder.h"
 
-#include <QStandardPaths>
+#include "platform/BaseFolders.h"
+
 #include <QTemporaryFile>
 
 namespace vidora {
@@ -11,9 +12,7 @@ bool canCreateFilesIn(const QString& folder) {
 }
 
 QString userSettingsFolder() {
-    // The application name is "Vidora" and there is no organisation name, so this is
-    // $XDG_CONFIG_HOME/Vidora.
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return userConfigHome() + QStringLiteral("/Vidora");
 }
 
 QString chooseSettingsFolder(const QString& appDir) {

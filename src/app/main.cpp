@@ -4,7 +4,6 @@
 #include "app/SettingsFolder.h"
 #include "platform/LinuxPlatform.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -40,9 +39,9 @@ int main(int argc, char** argv) {
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
     try {
         const QString appDir = QCoreApplication::applicationDirPath();
-        // Decided once: the settings stay in this folder for the life of the process.
+        // Decided once: the settings stay in this folder for the life of the process. The
+        // settings writer makes it when it is missing.
         const QString settingsDir = vidora::chooseSettingsFolder(appDir);
-        if (settingsDir != appDir) QDir().mkpath(settingsDir);
         vidora::LinuxPlatform desktop(appDir, settingsDir);
         vidora::Program program(desktop.platform());
         if (!program.start(commandLine)) return 0;

@@ -75,6 +75,15 @@ inline constexpr Caption kConfigKeptAside{
     "038", "The configuration file could not be read; it was kept as %1."};
 inline constexpr Caption kSnapshotNotSaved{"039", "The snapshot could not be saved in %1."};
 
+// Settings that cannot be saved, and a settings file that cannot be replaced at start-up
+inline constexpr Caption kSettingsNotSaved{"050", "The settings could not be saved."};
+inline constexpr Caption kSnapshotFolderLineBreak{"051",
+                                                  "The snapshot folder name holds a line break."};
+inline constexpr Caption kFileNotWritten{"052", "%1 could not be written: %2"};
+inline constexpr Caption kConfigNotKeptAside{
+    "053", "The configuration file %1 could not be read, and it could not be kept as %2: %3"};
+inline constexpr Caption kRunningOnDefaults{"054", "Vidora runs with the default settings."};
+
 // The command line's usage text (vidora --help)
 inline constexpr Caption kUsage{"200", "Usage:"};
 inline constexpr Caption kUsageDisc{"201", "DISC"};
@@ -170,6 +179,11 @@ inline constexpr Caption kAll[] = {
     kRestartQuestion,
     kConfigKeptAside,
     kSnapshotNotSaved,
+    kSettingsNotSaved,
+    kSnapshotFolderLineBreak,
+    kFileNotWritten,
+    kConfigNotKeptAside,
+    kRunningOnDefaults,
     kOpenDiscImageMenu,
     kUsage,
     kUsageDisc,

@@ -31,6 +31,10 @@ private:
 // Throws FileWriteError.
 void writeWholeFile(const QString& file, QByteArrayView content);
 
+// Makes `folder` and any of its parents that are missing. Answers false with the cause of the
+// first one that cannot be made ("Not a directory" when a file is in the way).
+bool makeFolders(const QString& folder, QString& cause);
+
 // Opens `file` (its name already set) for reading when it is a regular file: a pipe, a device
 // or a folder under that name is refused without blocking. Answers false with the cause.
 bool openRegularFile(QFile& file, QString& cause);

@@ -18,6 +18,7 @@ namespace vidora {
 
 class Program;
 class FolderBrowse;
+class SettingsWriteError;
 
 // The options dialog, and the owner of the application's menus, which the control bar shows
 // as pop-up menus. Creating it runs its load step. OK hides it and it stays loaded; Cancel, the
@@ -112,6 +113,8 @@ private:
     // The seven values the controls show, stored values kept where a control could not
     // show them and the user left it alone.
     AppSettings collect() const;
+    // The second line of the message when OK could not save: the reason, in the user's language.
+    QString whyNotSaved(const SettingsWriteError& error) const;
 
     Program& program_;
     QAction* imageSeparator_;

@@ -12,6 +12,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace vidora {
 
@@ -124,6 +125,20 @@ AppSettings OptionsDialog::collect() const {
     return chosen;
 }
 
+QString OptionsDialog::whyNotSaved(const SettingsWriteError& error) const {
+    switch (error.reason()) {
+        case SettingsWriteError::Reason::LineBreakInSnapshotFolder:
+            return program_.caption(keys::kSnapshotFolderLineBreak);
+        case SettingsWriteError::Reason::LineBreakInLanguage:
+            // The list offers no pack whose name holds one (languagePackFiles).
+            return QString::fromStdString(error.what());
+        case SettingsWriteError::Reason::FileNotWritten:
+            break;
+    }
+    return program_.caption(keys::kFileNotWritten)
+        .arg(QDir::toNativeSeparators(error.file()), error.cause());
+}
+
 void OptionsDialog::OKButton_Click() {
     const AppSettings chosen = collect();
     AppSettings& settings = program_.appSettings;
@@ -131,11 +146,12 @@ void OptionsDialog::OKButton_Click() {
     MainForm& main = program_.mainForm();
     try {
         main.WriteConfiguration(chosen);
-    } catch (const SettingsWriteError&) {
-        // Nothing was saved: say so and leave the dialog open, its values as the user set them.
-        program_.platform().messages->show(QStringLiteral("The settings could not be saved."),
-                                           QStringLiteral("Vidora"), MessageIcon::Error,
-                                           MessageButtons::Ok);
+    } catch (const SettingsWriteError& error) {
+        // Nothing was saved: say so and why, and leave the dialog open, its values as the user
+        // set them.
+        program_.platform().messages->show(
+            program_.caption(keys::kSettingsNotSaved) + QChar(13) + whyNotSaved(error),
+            QStringLiteral("Vidora"), MessageIcon::Error, MessageButtons::Ok);
         return;
     }
     // The player options are rebuilt from the settings in memory, still the old ones.

@@ -13,9 +13,14 @@ bool restartNeeded(const AppSettings& current, const AppSettings& chosen) {
 
 QStringList languagePackFiles(const QString& langFolder) {
     // Case matters: the dialog adds ".ini" to the display name to get the file back.
-    return QDir(langFolder, QStringLiteral("*.ini"), QDir::Name | QDir::IgnoreCase,
-                QDir::Files | QDir::CaseSensitive)
-        .entryList();
+    QStringList packs = QDir(langFolder, QStringLiteral("*.ini"), QDir::Name | QDir::IgnoreCase,
+                             QDir::Files | QDir::CaseSensitive)
+                            .entryList();
+    // A name with a line break could not be stored as the language line.
+    packs.removeIf([](const QString& name) {
+        return name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r'));
+    });
+    return packs;
 }
 
 bool overlayShownTicked(int stored) {

@@ -13,7 +13,8 @@ namespace vidora {
 bool restartNeeded(const AppSettings& current, const AppSettings& chosen);
 
 // The file names of the language packs in `langFolder`: regular files named *.ini, in ascending
-// order of name. Empty when the folder is missing.
+// order of name, but for names with a line break, which the settings file cannot hold. Empty
+// when the folder is missing.
 QStringList languagePackFiles(const QString& langFolder);
 
 // How the dialog's controls show stored values they cannot hold: as the program reads them.

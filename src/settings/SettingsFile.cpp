@@ -3,6 +3,7 @@
 #include "platform/WholeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <limits>
@@ -158,14 +159,30 @@ void readSettingsFile(const QString& file, AppSettings& settings,
     settings.autoPlay = read.integer("autoPlay");
 }
 
+SettingsWriteError::SettingsWriteError(Reason reason, const QString& file, const QString& cause)
+    : std::runtime_error((reason == Reason::FileNotWritten
+                              ? QStringLiteral("Cannot write %1: %2").arg(file, cause)
+                              : cause)
+                             .toStdString()),
+      reason_(reason),
+      file_(file),
+      cause_(cause) {}
+
 QByteArray formatSettings(const AppSettings& settings) {
     // A line break inside a text would shift every later field and make the file unreadable,
     // so such a value is refused rather than written.
-    for (const QString* text : {&settings.languageFile, &settings.snapshotPath}) {
-        if (text->contains(QLatin1Char('\n')) || text->contains(QLatin1Char('\r'))) {
-            throw SettingsWriteError("a text setting holds a line break: " + text->toStdString());
+    const auto refuseLineBreak = [](const QString& text, SettingsWriteError::Reason reason,
+                                    const char* field) {
+        if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
+            throw SettingsWriteError(
+                reason, QString(),
+                QStringLiteral("the %1 holds a line break: %2").arg(QLatin1String(field), text));
         }
-    }
+    };
+    refuseLineBreak(settings.languageFile, SettingsWriteError::Reason::LineBreakInLanguage,
+                    "language");
+    refuseLineBreak(settings.snapshotPath, SettingsWriteError::Reason::LineBreakInSnapshotFolder,
+                    "snapshot folder");
     QByteArray out;
     // The reader drops an editor's mark at the start of the file: a language text that begins
     // with U+FEFF gets a mark of its own in front, so that it reads back whole.
@@ -182,10 +199,14 @@ QByteArray formatSettings(const AppSettings& settings) {
 
 void writeSettingsFile(const QString& file, const AppSettings& settings) {
     const QByteArray content = formatSettings(settings);
+    QString cause;
+    if (!makeFolders(QFileInfo(file).path(), cause))
+        throw SettingsWriteError(SettingsWriteError::Reason::FileNotWritten, file, cause);
     try {
         writeWholeFile(file, content);
     } catch (const FileWriteError& error) {
-        throw SettingsWriteError(error.what());
+        throw SettingsWriteError(SettingsWriteError::Reason::FileNotWritten, error.file(),
+                                 error.cause());
     }
 }
 

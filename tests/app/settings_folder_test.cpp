@@ -6,6 +6,7 @@
 #include "app/InfoArguments.h"
 #include "app/SettingsFolder.h"
 #include "fakes/ProgramHarness.h"
+#include "platform/BaseFolders.h"
 #include "settings/SettingsFile.h"
 
 #include "QStringPrinter.h"
@@ -18,6 +19,9 @@
 #include <QTemporaryDir>
 
 #include <unistd.h>
+
+#include <functional>
+#include <optional>
 
 namespace vidora {
 namespace {
@@ -66,6 +70,90 @@ TEST_F(SettingsFolder, AProgramFolderThatCannotBeWrittenSendsThemToTheUsersConfi
     }
     // Choosing writes nothing anywhere: the folder is made by the start-up that uses it.
     EXPECT_TRUE(entries(config.path()).isEmpty());
+}
+
+// A configuration folder that cannot be used never ends the program: it runs on the defaults,
+// and the message names the settings file and the real cause (not the missing folder that
+// follows from it).
+TEST_F(SettingsFolder, AConfigurationFolderThatCannotBeUsedLeavesTheProgramOnTheDefaults) {
+    const QString home = config.filePath("home");
+    const struct {
+        const char* what;
+        std::function<bool()> makeObstacle;
+        const char* cause;
+    } cases[] = {
+        {"a file",
+         [&] {
+             QFile file(home);
+             return file.open(QIODevice::WriteOnly);
+         },
+         "Not a directory"},
+        {"a read-only folder",
+         [&] {
+             return ::geteuid() != 0 && QDir().mkdir(home) &&
+                    QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner);
+         },
+         "Permission denied"},
+    };
+    env.set("XDG_CONFIG_HOME", QFile::encodeName(home));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(home).removeRecursively();
+        QFile::remove(home);
+        if (!c.makeObstacle()) continue;  // permissions do not stop root
+        // A program folder that takes no file leaves the settings to the user's folder.
+        const QString settingsDir = chooseSettingsFolder(appDir.filePath("gone"));
+        ASSERT_EQ(settingsDir, home + "/Vidora");
+
+        test::ProgramHarness p;
+        Platform platform = p.fakePlatform();
+        platform.settingsDir = settingsDir;
+        ASSERT_TRUE(p.startWith(platform, QString()));
+        ASSERT_EQ(p.messages.shown.size(), 1u);
+        EXPECT_EQ(p.messages.shown[0].text,
+                  QStringLiteral("No configuration file was found.\r%1/Config.cfg could not be "
+                                 "written: %2\rVidora runs with the default settings.")
+                      .arg(settingsDir, QLatin1String(c.cause)));
+        EXPECT_EQ(p.messages.shown[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(p.program->appSettings.languageFile, "English.ini");
+        EXPECT_EQ(p.program->appSettings.snapshotTarget, 0);
+        EXPECT_TRUE(p.bar().isVisible());
+    }
+    QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The base folders follow the variables only when they hold an absolute path: a relative one
+// would name another folder in every working folder.
+TEST_F(SettingsFolder, ARelativeConfigOrDataHomeIsIgnored) {
+    QTemporaryDir home;
+    env.set("HOME", QFile::encodeName(home.path()));
+    const QString defaultConfig = home.path() + "/.config";
+    const QString defaultData = home.path() + "/.local/share";
+    const struct {
+        std::optional<QByteArray> value;
+        QString config;
+        QString data;
+    } cases[] = {
+        {std::nullopt, defaultConfig, defaultData},
+        {QByteArray(), defaultConfig, defaultData},
+        {QByteArray("relative/folder"), defaultConfig, defaultData},
+        {QByteArray("./folder"), defaultConfig, defaultData},
+        {QByteArray("~/folder"), defaultConfig, defaultData},
+        {QFile::encodeName(home.path() + "/mine/"), home.path() + "/mine", home.path() + "/mine"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.value_or("(unset)").toStdString());
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            if (c.value)
+                env.set(variable, *c.value);
+            else
+                env.unset(variable);
+        }
+        EXPECT_EQ(userConfigHome(), c.config);
+        EXPECT_EQ(userDataHome(), c.data);
+        EXPECT_EQ(userSettingsFolder(), c.config + "/Vidora");
+    }
 }
 
 // The whole start-up on fakes, with the settings in a folder of their own.

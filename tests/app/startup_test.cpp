@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -118,6 +119,30 @@ TEST(Startup, ABrokenFileIsKeptAsideAndReplacedWithTheDefaults) {
                       .arg(kept));
         EXPECT_EQ(h.program->appSettings.snapshotTarget, 0);
     }
+}
+
+// A broken file that cannot be moved aside stays as it is, untouched and not replaced: the
+// program runs on the defaults and says which file and why. A folder in the way stops root too.
+TEST(Startup, ABrokenFileThatCannotBeKeptAsideStaysAndTheProgramRunsOnTheDefaults) {
+    ProgramHarness h;
+    const QByteArray broken("Deutsch.ini\r\n/home/u/Bilder\r\n");
+    h.writeConfig(broken);
+    const QString kept = h.configPath() + QStringLiteral(".bad");
+    ASSERT_TRUE(QDir().mkpath(kept + QStringLiteral("/older")));
+    ASSERT_TRUE(h.start());
+
+    EXPECT_EQ(h.readConfig(), broken);
+    EXPECT_TRUE(QFileInfo::exists(kept + QStringLiteral("/older")));
+    ASSERT_EQ(h.messages.shown.size(), 1u);
+    EXPECT_EQ(h.messages.shown[0].text,
+              QStringLiteral("The configuration file %1 could not be read, and it could not be "
+                             "kept as %2: Is a directory\rVidora runs with the default settings.")
+                  .arg(h.configPath(), kept));
+    EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Warning);
+    AppSettings inMemory = defaultsAsWritten(h);
+    inMemory.snapshotTarget = 0;
+    EXPECT_EQ(h.program->appSettings, inMemory);
+    EXPECT_TRUE(h.bar().isVisible());
 }
 
 TEST(Startup, ASettingsFileThatIsAPipeDoesNotHoldUpTheStart) {

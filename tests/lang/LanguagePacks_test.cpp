@@ -75,8 +75,10 @@ TEST(LanguagePacks, EveryPackTranslatesEveryKeyAlike) {
             EXPECT_LE(value.size(), 499);
             // One accelerator where the English text has one, none otherwise.
             EXPECT_EQ(value.count('&'), source.count('&'));
-            // The place the program fills in stays.
-            EXPECT_EQ(value.count(QLatin1String("%1")), source.count(QLatin1String("%1")));
+            // The places the program fills in stay.
+            for (const char* place : {"%1", "%2", "%3"})
+                EXPECT_EQ(value.count(QLatin1String(place)), source.count(QLatin1String(place)))
+                    << place;
             EXPECT_EQ(value.startsWith('<') && value.endsWith('>'),
                       source.startsWith('<') && source.endsWith('>'));
             // The program's own lookup reads the same text back.

@@ -285,10 +285,20 @@ TEST_F(SettingsFileTest, WritingReplacesTheWholeFile) {
 TEST_F(SettingsFileTest, TextWithLineBreakIsRefusedAndOldFileStays) {
     writeSettingsFile(path(), sample());
     for (const char* bad : {"/a\nb", "/a\rb"}) {
-        AppSettings s = sample();
-        s.snapshotPath = bad;
-        EXPECT_THROW(writeSettingsFile(path(), s), SettingsWriteError);
-        EXPECT_EQ(fileBytes(), formatSettings(sample()));
+        for (const bool inFolder : {true, false}) {
+            SCOPED_TRACE(inFolder);
+            AppSettings s = sample();
+            (inFolder ? s.snapshotPath : s.languageFile) = bad;
+            try {
+                writeSettingsFile(path(), s);
+                ADD_FAILURE() << "a line break was written";
+            } catch (const SettingsWriteError& error) {
+                EXPECT_EQ(error.reason(),
+                          inFolder ? SettingsWriteError::Reason::LineBreakInSnapshotFolder
+                                   : SettingsWriteError::Reason::LineBreakInLanguage);
+            }
+            EXPECT_EQ(fileBytes(), formatSettings(sample()));
+        }
     }
 }
 
@@ -309,15 +319,28 @@ TEST_F(SettingsFileTest, FailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(threw);
     EXPECT_EQ(fileBytes(), formatSettings(sample()));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Config.cfg"});
+}
 
-    // The report names the file and the cause.
-    const QString nowhere = dir_.filePath("no/such/folder/Config.cfg");
+TEST_F(SettingsFileTest, AMissingFolderIsMadeAndOneThatCannotBeIsReportedForWhatItIs) {
+    const QString made = dir_.filePath("no/such/folder/Config.cfg");
+    writeSettingsFile(made, sample());
+    QFile file(made);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), formatSettings(sample()));
+
+    // A file where a folder should be: the report names the settings file and the real cause,
+    // not the missing folder that follows from it.
+    putFile("not a folder");
+    const QString blocked = path() + "/Vidora/Config.cfg";
     try {
-        writeSettingsFile(nowhere, sample());
-        ADD_FAILURE() << "written into a missing folder";
+        writeSettingsFile(blocked, sample());
+        ADD_FAILURE() << "written below a file";
     } catch (const SettingsWriteError& error) {
+        EXPECT_EQ(error.reason(), SettingsWriteError::Reason::FileNotWritten);
+        EXPECT_EQ(error.file(), blocked);
+        EXPECT_EQ(error.cause(), QStringLiteral("Not a directory"));
         EXPECT_EQ(QString::fromUtf8(error.what()),
-                  QStringLiteral("Cannot write %1: No such file or directory").arg(nowhere));
+                  QStringLiteral("Cannot write %1: Not a directory").arg(blocked));
     }
 }
 

@@ -118,6 +118,8 @@ TEST_F(Options, TheLanguageListShowsEachPackOnceAndFallsBackToEnglish) {
     QDir().mkpath(h.appDir.filePath(QStringLiteral("Lang/Folder.ini")));  // no pack
     QFile::copy(h.appDir.filePath(QStringLiteral("Lang/German.ini")),
                 h.appDir.filePath(QStringLiteral("Lang/Upper.INI")));  // not "*.ini"
+    QFile::copy(h.appDir.filePath(QStringLiteral("Lang/German.ini")),
+                h.appDir.filePath(QStringLiteral("Lang/Two\nLines.ini")));  // not storable
     settings.languageFile = QStringLiteral("Gone.ini");
     start();
     OptionsDialog& d = dialog();
@@ -344,19 +346,62 @@ TEST_F(Options, OkWritesTheSettingsWhereTheyWereRead) {
     EXPECT_FALSE(QFile::exists(h.configPath()));
 }
 
-TEST_F(Options, AFileThatCannotBeWrittenLeavesTheDialogOpenAndTheSettingsAsTheyWere) {
-    start();
-    OptionsDialog& d = dialog();
-    d.show();
-    QFile::remove(h.configPath());
-    QDir().mkpath(h.configPath());  // a folder where the file should go
-    d.chkOverlay->click();
-    d.OKButton_Click();
-    ASSERT_EQ(h.messages.shown.size(), 1u);
-    EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Error);
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(h.program->appSettings, settings);
-    EXPECT_TRUE(h.autoPlay.calls.isEmpty());
+// Settings that cannot be saved leave the dialog open and the settings as they were, and the
+// message says why, in the active language.
+TEST_F(Options, SettingsThatCannotBeSavedAreExplainedAndChangeNothing) {
+    const struct {
+        const char* language;
+        const char* obstacle;
+        std::function<void(OptionsDialog&)> change;
+        QString expected;  // the message, or its start when the system's cause follows
+        bool causeFollows;
+    } cases[] = {
+        {"English.ini", "line break in the folder",
+         [](OptionsDialog& d) { d.snapshotPath->setText(QStringLiteral("/home/u/Pic\ntures")); },
+         QStringLiteral("The settings could not be saved.\r"
+                        "The snapshot folder name holds a line break."),
+         false},
+        {"German.ini", "line break in the folder",
+         [](OptionsDialog& d) { d.snapshotPath->setText(QStringLiteral("/home/u/Bil\rder")); },
+         QString::fromUtf8("Die Einstellungen konnten nicht gespeichert werden.\r"
+                           "Der Name des Schnappschuss-Ordners enthält einen Zeilenumbruch."),
+         false},
+        {"English.ini", "folder where the file goes",
+         [this](OptionsDialog& d) {
+             QFile::remove(h.configPath());
+             QDir().mkpath(h.configPath());
+             d.chkOverlay->click();
+         },
+         QStringLiteral("The settings could not be saved.\r") + h.configPath() +
+             QStringLiteral(" could not be written: "),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ", " + c.obstacle);
+        QDir(h.configPath()).removeRecursively();
+        settings.languageFile = QString::fromLatin1(c.language);
+        start();
+        OptionsDialog& d = dialog();
+        d.show();
+        c.change(d);
+        const QByteArray before = h.readConfig();
+        d.OKButton_Click();
+        ASSERT_EQ(h.messages.shown.size(), 1u);
+        const QString& text = h.messages.shown[0].text;
+        if (c.causeFollows) {
+            EXPECT_TRUE(text.startsWith(c.expected)) << text.toStdString();
+            EXPECT_GT(text.size(), c.expected.size()) << text.toStdString();
+        } else {
+            EXPECT_EQ(text, c.expected);
+        }
+        EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Error);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(h.program->appSettings, settings);
+        EXPECT_EQ(h.readConfig(), before);
+        EXPECT_TRUE(h.autoPlay.calls.isEmpty());
+        h.messages.shown.clear();
+        h.program.reset();
+    }
 }
 
 TEST_F(Options, TheOptionCommandRefillsShowsModallyAndAppliesTheLanguageAfterwards) {

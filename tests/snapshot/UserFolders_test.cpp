@@ -72,6 +72,9 @@ TEST_F(UserFoldersTest, WallpaperFolderIsMadeWhenMissing) {
 
     env_.set("XDG_DATA_HOME", QFile::encodeName(home("data")));
     EXPECT_EQ(folders_.wallpaperFolder(), home("data/backgrounds/Vidora"));
+    // A relative one is ignored: not a folder below the working folder, the default one.
+    env_.set("XDG_DATA_HOME", "data");
+    EXPECT_EQ(folders_.wallpaperFolder(), expected);
 
     // A file where the folder should go: it cannot be made.
     ASSERT_TRUE(QDir(home_.path()).mkpath("blocked"));

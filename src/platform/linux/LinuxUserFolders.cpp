@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxUserFolders.h"
 
+#include "platform/BaseFolders.h"
 #include "platform/linux/DesktopLog.h"
 
 #include <QDir>
@@ -54,9 +55,7 @@ QString LinuxUserFolders::desktopFolder() const {
 }
 
 QString LinuxUserFolders::wallpaperFolder() const {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty()) return {};
-    const QString folder = QDir::cleanPath(data + kWallpaperSubfolder);
+    const QString folder = QDir::cleanPath(userDataHome() + kWallpaperSubfolder);
     if (!QDir().mkpath(folder)) return {};
     return folder;
 }

@@ -40,6 +40,34 @@ void writeWholeFile(const QString& file, QByteArrayView content) {
     if (!out.commit()) fail(QStringLiteral("the file could not be completed"));
 }
 
+namespace {
+
+// 0, or the errno of the folder that could not be made.
+int makeFoldersOf(const QByteArray& path) {
+    if (::mkdir(path.constData(), 0777) == 0) return 0;
+    const int error = errno;
+    if (error == EEXIST) {
+        struct stat info {};
+        return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    }
+    const qsizetype slash = path.lastIndexOf('/');
+    if (error != ENOENT || slash <= 0) return error;
+    if (const int parentError = makeFoldersOf(path.left(slash))) return parentError;
+    return ::mkdir(path.constData(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+}  // namespace
+
+bool makeFolders(const QString& folder, QString& cause) {
+    QByteArray path = QFile::encodeName(folder);
+    while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+    if (const int error = makeFoldersOf(path)) {
+        cause = QString::fromLocal8Bit(std::strerror(error));
+        return false;
+    }
+    return true;
+}
+
 bool openRegularFile(QFile& file, QString& cause) {
     const QByteArray path = QFile::encodeName(file.fileName());
     // Non-blocking, so that opening a pipe does not wait for a writer.

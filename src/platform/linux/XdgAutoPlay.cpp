@@ -1,5 +1,6 @@
 #include "platform/linux/XdgAutoPlay.h"
 
+#include "platform/BaseFolders.h"
 #include "platform/WholeFile.h"
 #include "platform/linux/AutoPlayEntries.h"
 #include "platform/linux/DesktopLog.h"
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QStandardPaths>
 
 namespace vidora {
 
@@ -26,8 +26,8 @@ struct Places {
 };
 
 Places places() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString data = userDataHome();
+    const QString config = userConfigHome();
     const QString id = QLatin1String(XdgAutoPlay::kDesktopId);
     QString base = id;
     base.chop(int(sizeof(".desktop")) - 1);
