@@ -110,7 +110,7 @@ TEST_F(InstanceLockTest, ALockThatCannotBeMadeLetsTheProgramStartWithAWarning) {
         LockFileInstanceLock lock(QStringLiteral("Reelcraft.wsVidora"));
         EXPECT_FALSE(lock.anotherInstanceRunning());
         lock.create(QStringLiteral("Reelcraft.wsVidora"));
-        const QStringList warnings = log.in("vidora.platform.instancelock");
+        const QStringList warnings = log.in("vidora.instancelock");
         ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();  // once per start
         EXPECT_TRUE(warnings[0].contains(path)) << warnings[0].toStdString();
         EXPECT_TRUE(warnings[0].endsWith(QLatin1String(c.cause))) << warnings[0].toStdString();

@@ -1,5 +1,7 @@
 #include "platform/linux/LockFileInstanceLock.h"
 
+#include "platform/Logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
@@ -10,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
-Q_LOGGING_CATEGORY(lcInstanceLock, "vidora.platform.instancelock")
+VIDORA_LOGGING_CATEGORY(lcInstanceLock, "vidora.instancelock")
 
 namespace vidora {
 
