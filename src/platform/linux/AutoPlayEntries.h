@@ -24,11 +24,4 @@ QString autoPlayDesktopEntry(const QString& executable, const QString& icon);
 // disc's device (%d).
 QString driveActionEntry(const QString& executable, const QString& icon);
 
-// `mimeapps` (the text of a mimeapps.list) with `desktopId` made the first default program of
-// `type` (`makeDefault`), or taken out of that type's defaults. Our id also leaves the type's
-// removed associations when it becomes the default. Every other line stays as it is; a list
-// left empty loses its line.
-QString withDefaultApplication(const QString& mimeapps, const QString& type,
-                               const QString& desktopId, bool makeDefault);
-
 }  // namespace vidora

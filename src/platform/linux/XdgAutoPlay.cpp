@@ -4,6 +4,7 @@
 #include "platform/WholeFile.h"
 #include "platform/linux/AutoPlayEntries.h"
 #include "platform/linux/DesktopLog.h"
+#include "platform/linux/MimeAppsList.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,7 +17,7 @@ namespace vidora {
 
 namespace {
 
-const QString kContentType = QStringLiteral("x-content/video-dvd");
+constexpr QByteArrayView kContentType = "x-content/video-dvd";
 
 struct Places {
     QString entry;
@@ -60,9 +61,7 @@ QByteArray readAll(const QString& path) {
 void updateDefault(const QString& mimeapps, bool makeDefault) {
     const QByteArray old = readAll(mimeapps);
     const QByteArray updated =
-        withDefaultApplication(QString::fromUtf8(old), kContentType,
-                               QLatin1String(XdgAutoPlay::kDesktopId), makeDefault)
-            .toUtf8();
+        withDefaultApplication(old, kContentType, XdgAutoPlay::kDesktopId, makeDefault);
     if (updated == old) return;
     // Taking our line out of a file that held nothing else leaves no file, as before.
     if (updated.isEmpty()) {
