@@ -74,6 +74,10 @@ inline constexpr Caption kRestartQuestion{
 inline constexpr Caption kConfigKeptAside{
     "038", "The configuration file could not be read; it was kept as %1."};
 inline constexpr Caption kSnapshotNotSaved{"039", "The snapshot could not be saved in %1."};
+inline constexpr Caption kAutoPlayFolderRefused{
+    "046",
+    "Auto Play was not set up: the desktop cannot start Vidora from the folder %1, whose name is "
+    "not valid UTF-8 text or holds control characters. Move the program folder and try again."};
 
 // Settings that cannot be saved, and a settings file that cannot be replaced at start-up
 inline constexpr Caption kSettingsNotSaved{"050", "The settings could not be saved."};
@@ -179,6 +183,7 @@ inline constexpr Caption kAll[] = {
     kRestartQuestion,
     kConfigKeptAside,
     kSnapshotNotSaved,
+    kAutoPlayFolderRefused,
     kSettingsNotSaved,
     kSnapshotFolderLineBreak,
     kFileNotWritten,

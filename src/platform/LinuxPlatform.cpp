@@ -18,9 +18,26 @@
 #include "platform/player/VlcPlayer.h"
 #include "platform/skinhost/QmlSkinMovie.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <cstdlib>
 
 namespace vidora {
+
+namespace {
+
+// The running program's file, as the kernel names it: Qt's path of it is text, and a folder
+// name that is not valid UTF-8 does not survive that.
+QByteArray runningExecutable() {
+    QByteArray path(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), std::size_t(path.size()));
+    if (length <= 0 || length >= path.size()) return {};
+    path.truncate(length);
+    return path;
+}
+
+}  // namespace
 
 struct LinuxPlatform::Services {
     ImageSplash splash;
@@ -51,6 +68,7 @@ Platform LinuxPlatform::platform() const {
     Platform platform;
     platform.appDir = appDir_;
     platform.settingsDir = settingsDir_;
+    platform.executable = runningExecutable();
     platform.makePlayer = [devices = &services_->discDevices] {
         // VIDORA_PLAYER_ARGS adds engine arguments, e.g. "--aout=adummy" for a silent run.
         const QStringList extra =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -33,6 +34,8 @@ struct Platform {
     QString appDir;  // the executable folder, without a trailing separator
     // The folder of Config.cfg and errorlog.txt (chooseSettingsFolder); empty: the program folder.
     QString settingsDir;
+    // The running program's file as the file system names it: bytes that need not be valid text.
+    QByteArray executable;
     std::function<std::unique_ptr<PlayerControl>()> makePlayer;
     std::function<std::unique_ptr<SkinMovie>(QSize initialSize)> makeSkin;
     Splash* splash = nullptr;

@@ -6,6 +6,7 @@
 #include "lang/LanguageReader.h"
 #include "platform/AutoPlay.h"
 #include "platform/MessageBoxes.h"
+#include "platform/Platform.h"
 #include "platform/player/PlayerControl.h"
 #include "settings/OptionsDialog.h"
 #include "settings/OptionsRules.h"
@@ -19,6 +20,16 @@ namespace vidora {
 namespace {
 const QString kEnglishPack = QStringLiteral("English.ini");
 constexpr int kExtensionLength = 4;  // ".ini"
+
+// The folder of `file` (a path as the file system names it) as a message can show it: bytes
+// that are no UTF-8 and control characters become U+FFFD.
+QString folderForDisplay(const QByteArray& file) {
+    QString folder = QString::fromUtf8(file.left(file.lastIndexOf('/')));
+    for (QChar& c : folder) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) c = QChar::ReplacementCharacter;
+    }
+    return folder;
+}
 }  // namespace
 
 void OptionsDialog::Form_Load() {
@@ -177,12 +188,18 @@ void OptionsDialog::CancelButton_Click() {
 }
 
 void OptionsDialog::RegisterAutoPlay(bool enable) {
-    AutoPlay* autoPlay = program_.platform().autoPlay;
+    const Platform& platform = program_.platform();
+    AutoPlay* autoPlay = platform.autoPlay;
     if (!autoPlay) return;
-    if (enable)
-        autoPlay->install(QCoreApplication::applicationFilePath());
-    else
+    if (!enable) {
         autoPlay->remove();
+        return;
+    }
+    if (autoPlay->install(platform.executable)) return;
+    // Nothing was written: the desktop could not start the program from where it is.
+    platform.messages->show(
+        program_.caption(keys::kAutoPlayFolderRefused).arg(folderForDisplay(platform.executable)),
+        program_.caption(keys::kWarningTitle), MessageIcon::Warning, MessageButtons::Ok);
 }
 
 }  // namespace vidora

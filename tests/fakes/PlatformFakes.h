@@ -162,13 +162,16 @@ public:
     QStringList queried;
 };
 
+// Records "install:<path>" and "remove"; installing answers `installs`.
 class FakeAutoPlay : public AutoPlay {
 public:
-    void install(const QString& executable) override {
-        calls.append(QStringLiteral("install:") + executable);
+    bool install(const QByteArray& executable) override {
+        calls.append(QStringLiteral("install:") + QString::fromUtf8(executable));
+        return installs;
     }
     void remove() override { calls.append(QStringLiteral("remove")); }
     QStringList calls;
+    bool installs = true;
 };
 
 // The next scripted answer of a chooser, or cancel (the empty text) when none is left.

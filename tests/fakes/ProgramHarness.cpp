@@ -57,6 +57,7 @@ bool ProgramHarness::startWith(Platform platform, const QString& commandLine) {
 Platform ProgramHarness::fakePlatform() {
     Platform platform;
     platform.appDir = appDir.path();
+    platform.executable = QFile::encodeName(appDir.path() + QStringLiteral("/Vidora"));
     platform.makePlayer = [this] {
         auto fake = std::make_unique<FakePlayer>();
         player = fake.get();

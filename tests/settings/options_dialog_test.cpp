@@ -1,8 +1,10 @@
 // The options dialog on fakes: its load step, the language list, the enable rule, Browse, OK
 // with the restart question, Cancel, and its showing through the control bar's "option".
 #include "QStringPrinter.h"
+#include "ScopedEnvironment.h"
 #include "fakes/ProgramHarness.h"
 #include "folderbrowse/FolderBrowse.h"
+#include "platform/linux/XdgAutoPlay.h"
 #include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
@@ -401,6 +403,45 @@ TEST_F(Options, SettingsThatCannotBeSavedAreExplainedAndChangeNothing) {
         EXPECT_TRUE(h.autoPlay.calls.isEmpty());
         h.messages.shown.clear();
         h.program.reset();
+    }
+}
+
+TEST_F(Options, AutoPlayFromAFolderNoDesktopEntryCanNameSaysWhichFolderAndWritesNothing) {
+    QTemporaryDir home;
+    ScopedEnvironment env;
+    env.set("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    env.set("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    XdgAutoPlay desktop;
+    start();
+    h.program->platform().autoPlay = &desktop;
+    const struct {
+        QByteArray executable;
+        QString shown;
+    } cases[] = {
+        {"/opt/caf\xe9/Vidora", QStringLiteral("/opt/caf\uFFFD")},  // Latin-1, no UTF-8
+        {"/opt/two\nlines/Vidora", QStringLiteral("/opt/two\uFFFDlines")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        h.program->platform().executable = c.executable;
+        h.messages.shown.clear();
+        OptionsDialog& d = dialog();
+        d.show();
+        d.chkAutoPlay->setChecked(true);
+        d.OKButton_Click();
+        ASSERT_EQ(h.messages.shown.size(), 1u);
+        EXPECT_EQ(h.messages.shown[0].text,
+                  QStringLiteral("Auto Play was not set up: the desktop cannot start Vidora from "
+                                 "the folder %1, whose name is not valid UTF-8 text or holds "
+                                 "control characters. Move the program folder and try again.")
+                      .arg(c.shown));
+        EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(h.messages.shown[0].buttons, MessageButtons::Ok);
+        // The dialog closed as after any OK, the choice is kept, and the program runs on.
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(fileSettings().autoPlay, 1);
+        EXPECT_FALSE(h.exitCode.has_value());
+        EXPECT_TRUE(QDir(home.path()).isEmpty()) << "an entry was written";
     }
 }
 

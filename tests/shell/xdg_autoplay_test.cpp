@@ -1,6 +1,6 @@
 // The desktop registration against temporary XDG folders: what the desktop's own tools make of
-// it (desktop-file-validate, GIO's default handler, GIO launching it), reinstalling, and other
-// programs' entries.
+// it (desktop-file-validate, GIO's default handler, GIO launching it from any program folder),
+// program folders no entry can name, reinstalling, and other programs' entries.
 #include "QStringPrinter.h"
 #include "ScopedEnvironment.h"
 #include "TestEnvironment.h"
@@ -16,7 +16,10 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace vidora::test {
@@ -75,13 +78,25 @@ protected:
     QString action() const { return data() + QStringLiteral("/solid/actions/") + kId; }
     QString mimeapps() const { return config() + QStringLiteral("/mimeapps.list"); }
 
-    // A stand-in for the program in a folder named `folder` inside the home folder.
-    QString placeRecorder(const QString& folder) {
-        const QString dir = home.path() + QLatin1Char('/') + folder;
-        QDir().mkpath(dir);
-        const QString program = dir + QStringLiteral("/Vidora");
-        QFile::copy(QStringLiteral(VIDORA_ARGV_RECORDER), program);
+    // A stand-in for the program in a folder named `folder` (bytes, as the file system has
+    // them) inside the home folder; its path.
+    QByteArray placeRecorder(const QByteArray& folder) {
+        const QByteArray dir = QFile::encodeName(home.path()) + '/' + folder;
+        const QByteArray program = dir + "/Vidora";
+        std::filesystem::create_directories(dir.constData());
+        std::filesystem::copy_file(VIDORA_ARGV_RECORDER, program.constData());
         return program;
+    }
+    QByteArray placeRecorder(const char* folder) { return placeRecorder(QByteArray(folder)); }
+
+    // What the stand-in at `program` was started with, once it has been, one argument a line.
+    static QByteArray recorded(const QByteArray& program) {
+        const QByteArray record = program + ".args";
+        waitUntil([&] { return std::filesystem::exists(record.constData()); }, 30000);
+        std::ifstream in(record.constData(), std::ios::binary);
+        std::filesystem::remove(record.constData());
+        return QByteArray::fromStdString(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }
 
     // Every file of the user's data and configuration folders with its bytes.
@@ -107,7 +122,7 @@ protected:
 };
 
 TEST_F(XdgAutoPlayTest, TheEntriesValidateAndGioTakesUsAsTheDefaultUntilRemoved) {
-    const QString program = placeRecorder(QStringLiteral("My Programs"));
+    const QByteArray program = placeRecorder("My Programs");
     EXPECT_TRUE(gioDefault().isEmpty());
 
     autoPlay.install(program);
@@ -116,7 +131,6 @@ TEST_F(XdgAutoPlayTest, TheEntriesValidateAndGioTakesUsAsTheDefaultUntilRemoved)
     EXPECT_EQ(validate.code, 0) << validate.out.toStdString();
     EXPECT_TRUE(validate.out.isEmpty()) << validate.out.toStdString();
     EXPECT_EQ(gioDefault(), kId);
-    EXPECT_TRUE(readFile(action()).contains("Exec=\"" + program.toUtf8() + "\" %d\n"));
     // The icon named by both files exists.
     const QByteArray iconLine = "Icon=" + data().toUtf8() + "/icons/";
     EXPECT_TRUE(readFile(entry()).contains(iconLine));
@@ -127,40 +141,64 @@ TEST_F(XdgAutoPlayTest, TheEntriesValidateAndGioTakesUsAsTheDefaultUntilRemoved)
     EXPECT_TRUE(tree().empty()) << "left behind: " << tree().begin()->first.toStdString();
 }
 
-TEST_F(XdgAutoPlayTest, GioStartsTheRightProgramWithTheFolderWhateverItsFolderIsCalled) {
-    const QString disc = home.path() + QStringLiteral("/discs/My Film");
+TEST_F(XdgAutoPlayTest, GioStartsTheRightProgramWithTheDiscWhateverItsFolderIsCalled) {
+    const QString disc = home.path() + QStringLiteral("/discs/My Film 100%");
     ASSERT_TRUE(QDir().mkpath(disc + QStringLiteral("/VIDEO_TS")));
-    for (const char* folder : {"My Programs", "a \"quoted\" $HOME `id` folder",
-                               "back\\slash folder", "semi;colon & it's"}) {
+    const QString address = QUrl::fromLocalFile(disc).toString(QUrl::FullyEncoded);
+    const QString device = QStringLiteral("/dev/sr0");
+    // A program of the same name where an unquoted or cut path would lead.
+    const QByteArray decoy = placeRecorder("My");
+    for (const char* folder :
+         {"My Programs", "100%", "100%f %d %%", "quote\"s", "$HOME", "`id` $(id)", "back\\slash",
+          "\xc3\x89t\xc3\xa9", "a=b", "semi;colon & it's #1",
+          "line\xe2\x80\xa8"
+          "break"}) {
         SCOPED_TRACE(folder);
-        const QString program = placeRecorder(QString::fromUtf8(folder));
-        // A program of the same name in the folder where an unquoted path would break.
-        const QString decoy = placeRecorder(QStringLiteral("My"));
-        autoPlay.install(program);
-        ASSERT_EQ(run(QStringLiteral(VIDORA_DESKTOP_FILE_VALIDATE), {entry()}).code, 0);
+        const QByteArray program = placeRecorder(folder);
+        ASSERT_TRUE(autoPlay.install(program));
+        const Outcome validate = run(QStringLiteral(VIDORA_DESKTOP_FILE_VALIDATE),
+                                     {QStringLiteral("--no-hints"), entry()});
+        EXPECT_EQ(validate.code, 0) << validate.out.toStdString();
 
-        const Outcome launch =
-            run(QStringLiteral(VIDORA_GIO_HANDLER), {QStringLiteral("launch"), kType, disc});
-        ASSERT_EQ(launch.code, 0) << launch.out.toStdString();
-        const QString record = program + QStringLiteral(".args");
-        EXPECT_TRUE(waitUntil([&] { return QFile::exists(record); }, 30000));
-        EXPECT_EQ(readFile(record), disc.toUtf8() + '\n');
-        EXPECT_FALSE(QFile::exists(decoy + QStringLiteral(".args")));
+        // As the desktop starts the handler of an inserted disc: with its folder, or its address.
+        for (const auto& [how, argument] :
+             {std::pair{QStringLiteral("launch"), disc}, {QStringLiteral("launch-uri"), address}}) {
+            const Outcome launch = run(QStringLiteral(VIDORA_GIO_HANDLER), {how, kType, argument});
+            ASSERT_EQ(launch.code, 0) << launch.out.toStdString();
+            EXPECT_EQ(recorded(program), disc.toUtf8() + '\n') << how.toStdString();
+        }
+        // KDE's action, by GLib's rules for an Exec (no KDE tool is at hand here).
+        const Outcome play = run(QStringLiteral(VIDORA_GIO_HANDLER),
+                                 {QStringLiteral("launch-action"), action(), device});
+        ASSERT_EQ(play.code, 0) << play.out.toStdString();
+        EXPECT_EQ(recorded(program), device.toUtf8() + '\n');
+        EXPECT_FALSE(std::filesystem::exists((decoy + ".args").constData()));
         autoPlay.remove();
     }
 }
 
+TEST_F(XdgAutoPlayTest, AProgramFolderNoEntryCanNameIsRefusedAndNothingIsWritten) {
+    for (const char* folder : {"caf\xe9", "\xff\xfe", "tab\there", "line\nbreak", "bell\x07"}) {
+        SCOPED_TRACE(QByteArray(folder).toPercentEncoding().toStdString());
+        EXPECT_FALSE(autoPlay.install(placeRecorder(folder)));
+        EXPECT_TRUE(tree().empty()) << "written: " << tree().begin()->first.toStdString();
+    }
+}
+
 TEST_F(XdgAutoPlayTest, InstallingAgainLeavesExactlyWhatInstallingOnceLeft) {
-    const QString program = placeRecorder(QStringLiteral("Vidora"));
+    const QByteArray program = placeRecorder("Vidora");
     autoPlay.install(program);
     const auto once = tree();
     autoPlay.install(program);
     EXPECT_EQ(tree(), once);
 
     // A moved program folder is picked up by the next install.
-    const QString moved = placeRecorder(QStringLiteral("Moved"));
+    const QByteArray moved = placeRecorder("Moved");
     autoPlay.install(moved);
-    EXPECT_TRUE(readFile(entry()).contains("Exec=\"" + moved.toUtf8() + "\" %f\n"));
+    const QString disc = home.path();
+    ASSERT_EQ(run(QStringLiteral(VIDORA_GIO_HANDLER), {QStringLiteral("launch"), kType, disc}).code,
+              0);
+    EXPECT_EQ(recorded(moved), disc.toUtf8() + '\n');
 }
 
 TEST_F(XdgAutoPlayTest, OtherProgramsEntriesStayAndRemovingWhatWasNeverInstalledTouchesNothing) {
@@ -172,7 +210,7 @@ TEST_F(XdgAutoPlayTest, OtherProgramsEntriesStayAndRemovingWhatWasNeverInstalled
     ASSERT_TRUE(writeFile(data() + QStringLiteral("/applications/theirs.desktop"),
                           "[Desktop Entry]\nType=Application\nName=Theirs\nExec=true %f\n"
                           "MimeType=x-content/video-dvd;\n"));
-    const QString program = placeRecorder(QStringLiteral("Vidora"));
+    const QByteArray program = placeRecorder("Vidora");
     const auto before = tree();
 
     autoPlay.remove();

@@ -10,6 +10,13 @@ QString iconLine(const QString& icon) {
     return icon.isEmpty() ? QString() : QStringLiteral("Icon=") + desktopStringValue(icon) + '\n';
 }
 
+QString execLine(const QString& executable, const char* field) {
+    // The shell's script runs its first argument with the others.
+    const QString script = QStringLiteral("exec \"$0\" \"$@\"");
+    return QStringLiteral("Exec=/bin/sh -c ") + desktopExecArgument(script) + ' ' +
+           desktopExecArgument(executable) + ' ' + QLatin1String(field) + '\n';
+}
+
 }  // namespace
 
 QString desktopStringValue(const QString& text) {
@@ -36,15 +43,26 @@ QString desktopStringValue(const QString& text) {
     return out;
 }
 
-QString desktopExecProgram(const QString& program) {
+QString desktopExecArgument(const QString& text) {
     QString quoted = QStringLiteral("\"");
-    for (const QChar c : program) {
+    for (const QChar c : text) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
         if (c == '%') quoted += '%';
         quoted += c;
     }
     quoted += '"';
     return desktopStringValue(quoted);
+}
+
+std::optional<QString> desktopEntryPath(const QByteArray& path) {
+    const QString text = QString::fromUtf8(path);
+    // Bytes that are no UTF-8 come back as U+FFFD, which encodes differently.
+    if (path.isEmpty() || text.toUtf8() != path) return std::nullopt;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) return std::nullopt;
+    }
+    return text;
 }
 
 QString autoPlayDesktopEntry(const QString& executable, const QString& icon) {
@@ -56,10 +74,9 @@ QString autoPlayDesktopEntry(const QString& executable, const QString& icon) {
                "GenericName=DVD Player\n"
                "Comment=%2\n")
                .arg(QLatin1String(autoplay::kProvider), QLatin1String(autoplay::kActionText)) +
-           iconLine(icon) + QStringLiteral("TryExec=") + desktopStringValue(executable) +
-           QStringLiteral("\nExec=") + desktopExecProgram(executable) +
+           iconLine(icon) + QStringLiteral("TryExec=") + desktopStringValue(executable) + '\n' +
+           execLine(executable, "%f") +
            QStringLiteral(
-               " %f\n"
                "Terminal=false\n"
                "NoDisplay=true\n"
                "Categories=AudioVideo;Video;Player;\n"
@@ -76,8 +93,7 @@ QString driveActionEntry(const QString& executable, const QString& icon) {
                "[Desktop Action play]\n"
                "Name=%1\n")
                .arg(QLatin1String(autoplay::kDriveVerbText)) +
-           iconLine(icon) + QStringLiteral("Exec=") + desktopExecProgram(executable) +
-           QStringLiteral(" %d\n");
+           iconLine(icon) + execLine(executable, "%d");
 }
 
 }  // namespace vidora

@@ -83,14 +83,20 @@ QByteArray iconBytes() {
 
 }  // namespace
 
-void XdgAutoPlay::install(const QString& executable) {
+bool XdgAutoPlay::install(const QByteArray& executablePath) {
+    const std::optional<QString> executable = desktopEntryPath(executablePath);
+    if (!executable) {
+        qCWarning(lcDesktop) << "no desktop entry can name the program" << executablePath;
+        return false;
+    }
     const Places at = places();
     QString icon;
     const QByteArray png = iconBytes();
     if (!png.isEmpty() && writeWhole(at.icon, png)) icon = at.icon;
-    writeWhole(at.entry, autoPlayDesktopEntry(executable, icon).toUtf8());
-    writeWhole(at.action, driveActionEntry(executable, icon).toUtf8());
+    writeWhole(at.entry, autoPlayDesktopEntry(*executable, icon).toUtf8());
+    writeWhole(at.action, driveActionEntry(*executable, icon).toUtf8());
     updateDefault(at.mimeapps, true);
+    return true;
 }
 
 void XdgAutoPlay::remove() {
