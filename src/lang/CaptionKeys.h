@@ -74,6 +74,8 @@ inline constexpr Caption kRestartQuestion{
 inline constexpr Caption kConfigKeptAside{
     "038", "The configuration file could not be read; it was kept as %1."};
 inline constexpr Caption kSnapshotNotSaved{"039", "The snapshot could not be saved in %1."};
+inline constexpr Caption kHelpFileNotOpened{"045",
+                                            "The help file was found but could not be opened."};
 inline constexpr Caption kAutoPlayFolderRefused{
     "046",
     "Auto Play was not set up: the desktop cannot start Vidora from the folder %1, whose name is "
@@ -183,6 +185,7 @@ inline constexpr Caption kAll[] = {
     kRestartQuestion,
     kConfigKeptAside,
     kSnapshotNotSaved,
+    kHelpFileNotOpened,
     kAutoPlayFolderRefused,
     kSettingsNotSaved,
     kSnapshotFolderLineBreak,

@@ -25,22 +25,22 @@ QString helpFile(const QString& appDir, const QString& languageFile) {
 }  // namespace
 
 void OptionsDialog::howToUseMenu_Click() {
+    // A missing file and a desktop that could not open it are told apart.
     QPointer<OptionsDialog> self(this);
-    auto cannotOpen = [self] {
+    auto report = [self](const Caption& text) {
         if (!self) return;
         Program& program = self->program_;
-        program.platform().messages->show(program.caption(keys::kHelpFileMissing),
-                                          program.caption(keys::kErrorTitle), MessageIcon::Error,
-                                          MessageButtons::Ok);
+        program.platform().messages->show(program.caption(text), program.caption(keys::kErrorTitle),
+                                          MessageIcon::Error, MessageButtons::Ok);
     };
     const QString file =
         helpFile(program_.appDir(), packFileName(program_.appSettings.languageFile));
     if (file.isEmpty() || !QFileInfo(file).isFile()) {
-        cannotOpen();
+        report(keys::kHelpFileMissing);
         return;
     }
-    program_.platform().shellOpen->open(file, ShellWindow::Maximized, [cannotOpen](bool opened) {
-        if (!opened) cannotOpen();
+    program_.platform().shellOpen->open(file, ShellWindow::Maximized, [report](bool opened) {
+        if (!opened) report(keys::kHelpFileNotOpened);
     });
 }
 

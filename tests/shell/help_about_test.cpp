@@ -91,7 +91,7 @@ TEST_F(HelpAndAbout, TheHelpFileOfTheActiveLanguageOpensMaximized) {
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
-TEST_F(HelpAndAbout, AHelpFileThatCannotBeOpenedIsReportedInTheActiveLanguage) {
+TEST_F(HelpAndAbout, AMissingHelpFileAndOneThatCouldNotBeOpenedAreToldApart) {
     const struct {
         const char* pack;
         bool asked;        // whether the desktop was asked at all
@@ -101,8 +101,12 @@ TEST_F(HelpAndAbout, AHelpFileThatCannotBeOpenedIsReportedInTheActiveLanguage) {
         {"Klingon.ini", false, "Can't find the help file.", "Error"},  // no Klingon.html
         {"ini", false, "Can't find the help file.", "Error"},          // too short a name
         {"", false, "Can't find the help file.", "Error"},
-        {"English.ini", true, "Can't find the help file.", "Error"},  // nothing opens it
-        {"German.ini", true, "Die Hilfedatei wurde nicht gefunden.", "Fehler"},
+        // The file is there, but nothing opened it.
+        {"English.ini", true, "The help file was found but could not be opened.", "Error"},
+        {"German.ini", true,
+         "Die Hilfedatei wurde gefunden, konnte aber nicht ge\xc3\xb6"
+         "ffnet werden.",
+         "Fehler"},
         {"Custom.ini", false, "No help here.", "Oops"},
     };
     for (const auto& c : cases) {
