@@ -14,6 +14,7 @@ InfoRequest infoRequest(const QStringList& arguments) {
     if (arguments.isEmpty()) return InfoRequest::None;
     if (arguments.first() == QLatin1String("--version")) return InfoRequest::Version;
     if (arguments.first() == QLatin1String("--help")) return InfoRequest::Help;
+    if (arguments.first().startsWith(QLatin1Char('-'))) return InfoRequest::UnknownOption;
     return InfoRequest::None;
 }
 
@@ -34,7 +35,8 @@ QString usageText(const LanguageReader& language) {
            QLatin1Char('\n');
 }
 
-QString infoText(InfoRequest request, const QString& appDir, const QString& settingsDir) {
+QString infoText(InfoRequest request, const QStringList& arguments, const QString& appDir,
+                 const QString& settingsDir) {
     if (request == InfoRequest::Version) return versionText();
     AppSettings settings;
     try {
@@ -46,7 +48,16 @@ QString infoText(InfoRequest request, const QString& appDir, const QString& sett
     if (settings.languageFile.trimmed().isEmpty())
         settings.languageFile = QStringLiteral("English.ini");
     const LanguageReader language(appDir, settings, settingsDir);
+    if (request == InfoRequest::UnknownOption) {
+        return QStringLiteral("vidora: ") +
+               language.SetCaptionfromINI(keys::kUnknownOption).arg(arguments.value(0)) +
+               QLatin1Char('\n');
+    }
     return usageText(language);
+}
+
+int infoExitCode(InfoRequest request) {
+    return request == InfoRequest::UnknownOption ? 2 : 0;
 }
 
 }  // namespace vidora

@@ -12,7 +12,8 @@
 #include <exception>
 
 int main(int argc, char** argv) {
-    // --version and --help answer on the terminal: no display is needed and no window opens.
+    // --version, --help and options the program does not know answer on the terminal: no
+    // display is needed and no window opens. An unknown option is an error, on stderr.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     if (const vidora::InfoRequest request = vidora::infoRequest(arguments);
@@ -21,9 +22,12 @@ int main(int argc, char** argv) {
         vidora::Application::setIdentity();
         const QString appDir = QCoreApplication::applicationDirPath();
         const QByteArray text =
-            vidora::infoText(request, appDir, vidora::chooseSettingsFolder(appDir)).toUtf8();
-        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+            vidora::infoText(request, arguments, appDir, vidora::chooseSettingsFolder(appDir))
+                .toUtf8();
+        const int code = vidora::infoExitCode(request);
+        std::FILE* out = code == 0 ? stdout : stderr;
+        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), out);
+        return std::fflush(out) == 0 ? code : 1;
     }
 
     // Without a GPU, Qt Quick's software renderer draws the skins at a tenth of the CPU cost of

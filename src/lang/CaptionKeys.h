@@ -100,6 +100,9 @@ inline constexpr Caption kUsagePurpose{
 inline constexpr Caption kUsageIdle{"203", "Without an argument, Vidora starts idle."};
 inline constexpr Caption kUsageHelpOption{"204", "show this help and exit"};
 inline constexpr Caption kUsageVersionOption{"205", "show the version and exit"};
+// After "vidora: " on the terminal
+inline constexpr Caption kUnknownOption{"047",
+                                        "unknown option %1 (vidora --help lists the options)"};
 // Feedback over the video and on the black cover
 inline constexpr Caption kSnapshotSaved{"300", "Saved %1"};
 inline constexpr Caption kSnapshotCopied{"301", "Copied to the clipboard"};
@@ -187,6 +190,7 @@ inline constexpr Caption kAll[] = {
     kSnapshotNotSaved,
     kHelpFileNotOpened,
     kAutoPlayFolderRefused,
+    kUnknownOption,
     kSettingsNotSaved,
     kSnapshotFolderLineBreak,
     kFileNotWritten,

@@ -195,7 +195,7 @@ TEST(SettingsElsewhere, StartUpWritesReadsAndLogsInTheSettingsFolderOnly) {
     EXPECT_FALSE(QFile::exists(second.appDir.filePath("errorlog.txt")));
 }
 
-TEST(InfoArguments, OnlyAFirstArgumentOfVersionOrHelpIsAnswered) {
+TEST(InfoArguments, AFirstArgumentThatIsAnOptionIsAnsweredWithoutAWindow) {
     const struct {
         QStringList arguments;
         InfoRequest request;
@@ -206,8 +206,11 @@ TEST(InfoArguments, OnlyAFirstArgumentOfVersionOrHelpIsAnswered) {
         {{"--help", "x"}, InfoRequest::Help},
         {{"/dev/sr0"}, InfoRequest::None},
         {{"/media/disc", "--help"}, InfoRequest::None},  // part of a path with a blank
-        {{"-h"}, InfoRequest::None},
-        {{"--Version"}, InfoRequest::None},
+        {{"./-h.iso"}, InfoRequest::None},
+        {{"-h"}, InfoRequest::UnknownOption},
+        {{"-v", "/dev/sr0"}, InfoRequest::UnknownOption},
+        {{"--Version"}, InfoRequest::UnknownOption},
+        {{"-"}, InfoRequest::UnknownOption},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -215,8 +218,8 @@ TEST(InfoArguments, OnlyAFirstArgumentOfVersionOrHelpIsAnswered) {
     }
 }
 
-TEST(InfoArguments, VersionComesFromTheBuildAndHelpFollowsTheActiveLanguage) {
-    EXPECT_EQ(infoText(InfoRequest::Version, test::appDir(), QString()),
+TEST(InfoArguments, VersionComesFromTheBuildAndHelpAndErrorsFollowTheActiveLanguage) {
+    EXPECT_EQ(infoText(InfoRequest::Version, {}, test::appDir(), QString()),
               QString("Vidora %1.%2.%3\n")
                   .arg(VIDORA_VERSION_MAJOR)
                   .arg(VIDORA_VERSION_MINOR)
@@ -224,25 +227,29 @@ TEST(InfoArguments, VersionComesFromTheBuildAndHelpFollowsTheActiveLanguage) {
 
     QTemporaryDir settingsDir;
     // No settings file: English, and none is written.
-    const QString english = infoText(InfoRequest::Help, test::appDir(), settingsDir.path());
+    const QString english = infoText(InfoRequest::Help, {}, test::appDir(), settingsDir.path());
     EXPECT_TRUE(english.startsWith("Usage: vidora [DISC]\n")) << english.toStdString();
     EXPECT_TRUE(english.contains("  --version    show the version and exit\n"));
+    EXPECT_EQ(infoText(InfoRequest::UnknownOption, {"-h", "x"}, test::appDir(), settingsDir.path()),
+              "vidora: unknown option -h (vidora --help lists the options)\n");
     EXPECT_TRUE(QDir(settingsDir.path()).isEmpty());
 
     AppSettings settings;
     settings.languageFile = "German.ini";
     settings.snapshotPath = settingsDir.path();
     writeSettingsFile(settingsDir.filePath("Config.cfg"), settings);
-    const QString german = infoText(InfoRequest::Help, test::appDir(), settingsDir.path());
+    const QString german = infoText(InfoRequest::Help, {}, test::appDir(), settingsDir.path());
     EXPECT_TRUE(german.startsWith("Aufruf: vidora [DISC]\n")) << german.toStdString();
     EXPECT_TRUE(german.contains("  --help       diese Hilfe zeigen und beenden\n"));
+    EXPECT_EQ(infoText(InfoRequest::UnknownOption, {"--x"}, test::appDir(), settingsDir.path()),
+              "vidora: unbekannte Option --x (vidora --help zeigt die Optionen)\n");
 
     // A broken settings file is read as none, and left as it is for the next start.
     QFile broken(settingsDir.filePath("Config.cfg"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("German.ini\r\n");
     broken.close();
-    EXPECT_TRUE(infoText(InfoRequest::Help, test::appDir(), settingsDir.path())
+    EXPECT_TRUE(infoText(InfoRequest::Help, {}, test::appDir(), settingsDir.path())
                     .startsWith("Usage: vidora"));
     EXPECT_EQ(QFileInfo(settingsDir.filePath("Config.cfg")).size(), 12);
 }
