@@ -29,8 +29,13 @@ QByteArray uninstall(const QByteArray& text) {
     return withDefaultApplication(text, kType, kOurs, false);
 }
 
+// The lines of a text, without their line ends (LF or CR LF).
 QList<QByteArray> linesOf(const QByteArray& text) {
     QList<QByteArray> lines = text.split('\n');
+    // The piece after the last LF has no line end.
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].endsWith('\r')) lines[i].chop(1);
+    }
     if (text.isEmpty() || text.endsWith('\n')) lines.removeLast();
     return lines;
 }
@@ -114,7 +119,12 @@ std::optional<List> glibList(const QByteArray& text, const char* group) {
                 if (id == ids) list->oursFirst = true;
                 ++list->ours;
             } else {
-                list->others.append(*id);
+                // GLib drops the blanks at the start of a list, so an item's own leading blanks
+                // are lost when ours before it goes (and a list left blank goes whole): no
+                // program's id begins with a blank, and an empty item names none.
+                QByteArray other(*id);
+                while (!other.isEmpty() && g_ascii_isspace(other.front())) other.remove(0, 1);
+                if (!other.isEmpty() && other != kOurs) list->others.append(other);
             }
         }
     }
@@ -169,12 +179,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<List> withUs = glibList(installed, kDefaults);
         FUZZ_CHECK(withUs && withUs->oursFirst && withUs->ours == 1);
         FUZZ_CHECK(withUs->others == defaults->others);
+        // A line that held ours alone goes, and GLib then reads a line of the type before it,
+        // if the file has one: what the user had set before ours comes back.
         const std::optional<List> withoutUs = glibList(removed, kDefaults);
-        FUZZ_CHECK(withoutUs && withoutUs->ours == 0 && withoutUs->others == defaults->others);
+        const bool oursAlone = defaults->ours > 0 && defaults->others.isEmpty();
+        FUZZ_CHECK(oursAlone || withoutUs);
+        if (withoutUs) FUZZ_CHECK(withoutUs->ours == 0);
+        if (!oursAlone) FUZZ_CHECK(withoutUs->others == defaults->others);
     }
     if (const std::optional<List> removals = glibList(before, kRemoved)) {
         const std::optional<List> withUs = glibList(installed, kRemoved);
-        FUZZ_CHECK(withUs && withUs->ours == 0 && withUs->others == removals->others);
+        const bool oursAlone = removals->ours > 0 && removals->others.isEmpty();
+        FUZZ_CHECK(oursAlone || withUs);
+        if (withUs) FUZZ_CHECK(withUs->ours == 0);
+        if (!oursAlone) FUZZ_CHECK(withUs->others == removals->others);
         const std::optional<List> withoutUs = glibList(removed, kRemoved);
         FUZZ_CHECK(withoutUs && withoutUs->ours == removals->ours &&
                    withoutUs->others == removals->others);

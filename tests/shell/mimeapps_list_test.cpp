@@ -50,6 +50,14 @@ TEST(MimeApps, OursComesFirstAndGoesAgainLeavingEveryOtherByte) {
          "[Added Associations]\nimage/png=gimp.desktop;\n\n\n",
          "[Added Associations]\nimage/png=gimp.desktop;\n\n\n\n[Default Applications]\n"
          "x-content/video-dvd=vidora-autoplay.desktop;\n"},
+        {"an empty list of the type is left as it is: ours follows it",
+         "[Default Applications]\nx-content/video-dvd=\n[Added Associations]\n",
+         "[Default Applications]\nx-content/video-dvd=\n"
+         "x-content/video-dvd=vidora-autoplay.desktop;\n[Added Associations]\n"},
+        {"a last line without a line end keeps its carriage return",
+         "[Added Associations]\nimage/png=gimp.desktop;\r",
+         "[Added Associations]\nimage/png=gimp.desktop;\r\r\n\n[Default Applications]\n"
+         "x-content/video-dvd=vidora-autoplay.desktop;"},
         {"an escaped separator is part of another program's id",
          "[Default Applications]\nx-content/video-dvd=odd\\;vidora-autoplay.desktop;\n",
          "[Default Applications]\nx-content/video-dvd=vidora-autoplay.desktop;"
@@ -83,6 +91,12 @@ TEST(MimeApps, OurIdGoesWhereverTheUserHadPutIt) {
          "[Default Applications]\nx-content/video-dvd=vidora-autoplay.desktop;a.desktop;b.desktop;"
          "\n",
          "[Default Applications]\nx-content/video-dvd=a.desktop;b.desktop;\n"},
+        {"first, then again after a blank, which GLib drops once ours before it goes",
+         "[Default Applications]\n"
+         "x-content/video-dvd=vidora-autoplay.desktop; vidora-autoplay.desktop;a.desktop;\n",
+         "[Default Applications]\n"
+         "x-content/video-dvd=vidora-autoplay.desktop; vidora-autoplay.desktop;a.desktop;\n",
+         "[Default Applications]\nx-content/video-dvd= a.desktop;\n"},
         {"alone in a group with a comment: the group stays",
          "[Default Applications]\n# kept\nx-content/video-dvd=vidora-autoplay.desktop;\n",
          "[Default Applications]\n# kept\nx-content/video-dvd=vidora-autoplay.desktop;\n",

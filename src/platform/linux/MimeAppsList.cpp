@@ -12,172 +12,194 @@ namespace {
 constexpr QByteArrayView kDefaultGroup = "Default Applications";
 constexpr QByteArrayView kRemovedGroup = "Removed Associations";
 
+// A line of the file: its text, and how it ends. A file's last line may have no line end; a
+// carriage return on it then is text, as GLib reads it.
+struct Line {
+    QByteArray text;
+    bool crlf = false;  // ends in CR LF, else in LF or nothing
+    bool gone = false;
+};
+
 // GLib's blanks (g_ascii_isspace).
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Where the text of a line ends: a carriage return before the line end belongs to the end.
-qsizetype textEnd(const QByteArray& line) {
-    return line.endsWith('\r') ? line.size() - 1 : line.size();
-}
-
-qsizetype skipBlanks(const QByteArray& line, qsizetype from, qsizetype end) {
-    while (from < end && isBlank(line[from])) ++from;
+qsizetype skipBlanks(const QByteArray& text, qsizetype from) {
+    while (from < text.size() && isBlank(text[from])) ++from;
     return from;
 }
 
-bool isBlankLine(const QByteArray& line) {
-    return skipBlanks(line, 0, line.size()) == line.size();
+bool isBlankLine(const QByteArray& text) {
+    return skipBlanks(text, 0) == text.size();
 }
 
 // The group a line "[name]" begins: "[" first after blanks, the name up to the first "]",
-// nothing but blanks after it. None for any other line.
-std::optional<QByteArray> groupOf(const QByteArray& line) {
-    const qsizetype end = textEnd(line);
-    const qsizetype open = skipBlanks(line, 0, end);
-    if (open >= end || line[open] != '[') return std::nullopt;
-    const qsizetype close = line.indexOf(']', open + 1);
-    if (close < 0 || close >= end || skipBlanks(line, close + 1, end) != end) return std::nullopt;
-    return line.mid(open + 1, close - open - 1);
+// nothing but spaces and tabs after it. None for any other line.
+std::optional<QByteArray> groupOf(const QByteArray& text) {
+    const qsizetype open = skipBlanks(text, 0);
+    if (open >= text.size() || text[open] != '[') return std::nullopt;
+    const qsizetype close = text.indexOf(']', open + 1);
+    if (close < 0) return std::nullopt;
+    for (qsizetype i = close + 1; i < text.size(); ++i) {
+        if (text[i] != ' ' && text[i] != '\t') return std::nullopt;
+    }
+    return text.mid(open + 1, close - open - 1);
 }
 
 // Where the list of a line "<type>=list" begins, blanks around the key and before the list
 // dropped. None for a line of another key and for a line that is no entry.
-std::optional<qsizetype> listOf(const QByteArray& line, QByteArrayView type) {
-    const qsizetype end = textEnd(line);
-    const qsizetype equals = line.indexOf('=');
-    if (equals < 0 || equals >= end) return std::nullopt;
-    const qsizetype keyStart = skipBlanks(line, 0, equals);
+std::optional<qsizetype> listOf(const QByteArray& text, QByteArrayView type) {
+    const qsizetype equals = text.indexOf('=');
+    if (equals < 0) return std::nullopt;
+    const qsizetype keyStart = skipBlanks(text, 0);
     qsizetype keyEnd = equals;
-    while (keyEnd > keyStart && isBlank(line[keyEnd - 1])) --keyEnd;
-    if (QByteArrayView(line).sliced(keyStart, keyEnd - keyStart) != type) return std::nullopt;
-    return skipBlanks(line, equals + 1, end);
+    while (keyEnd > keyStart && isBlank(text[keyEnd - 1])) --keyEnd;
+    if (QByteArrayView(text).sliced(keyStart, keyEnd - keyStart) != type) return std::nullopt;
+    return skipBlanks(text, equals + 1);
 }
 
 // The end of the list item that begins at `from`: the next ";" that no backslash escapes.
-qsizetype itemEnd(const QByteArray& line, qsizetype from, qsizetype end) {
-    while (from < end && line[from] != ';') from += line[from] == '\\' ? 2 : 1;
-    return std::min(from, end);
+qsizetype itemEnd(const QByteArray& text, qsizetype from) {
+    while (from < text.size() && text[from] != ';') from += text[from] == '\\' ? 2 : 1;
+    return std::min(from, text.size());
 }
 
-// Cuts every item `id` out of the list that begins at `from`, each with the ";" after it.
-// Whether one was cut.
-bool cutItem(QByteArray& line, qsizetype from, QByteArrayView id) {
+bool itemIs(const QByteArray& text, qsizetype from, qsizetype to, QByteArrayView id) {
+    return QByteArrayView(text).sliced(from, to - from) == id;
+}
+
+// Cuts every item `id` out of the list that begins at `start`, each with the ";" after it.
+// Whether one was cut. Blanks that come to stand at the list's start are no part of the item
+// after them, as GLib reads a list.
+bool cutItem(QByteArray& text, qsizetype start, QByteArrayView id) {
     bool cut = false;
+    qsizetype first = start;  // where the list's first item begins
+    qsizetype from = start;
     for (;;) {
-        const qsizetype end = textEnd(line);
-        const qsizetype to = itemEnd(line, from, end);
-        const bool last = to == end;
-        if (QByteArrayView(line).sliced(from, to - from) == id) {
-            line.remove(from, to - from + (last ? 0 : 1));
+        const qsizetype to = itemEnd(text, from);
+        const bool last = to == text.size();
+        if (itemIs(text, from, to, id)) {
+            text.remove(from, to - from + (last ? 0 : 1));
             cut = true;
-        } else {
-            from = to + 1;
+            if (last) return cut;
+            if (from == first) first = from = skipBlanks(text, from);
+            continue;
         }
         if (last) return cut;
+        from = to + 1;
     }
 }
 
-// Whether the list that begins at `from` holds `id` first and nowhere else.
-bool firstAndOnly(const QByteArray& line, qsizetype from, QByteArrayView id) {
-    const qsizetype end = textEnd(line);
-    const qsizetype to = itemEnd(line, from, end);
-    if (QByteArrayView(line).sliced(from, to - from) != id) return false;
-    QByteArray rest = line;
-    return to == end || !cutItem(rest, to + 1, id);
+// Whether the list that begins at `start` holds `id` first and nowhere else.
+bool firstAndOnly(const QByteArray& text, qsizetype start, QByteArrayView id) {
+    qsizetype to = itemEnd(text, start);
+    if (!itemIs(text, start, to, id)) return false;
+    while (to < text.size()) {
+        const qsizetype from = to + 1;
+        to = itemEnd(text, from);
+        if (itemIs(text, from, to, id)) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 QByteArray withDefaultApplication(const QByteArray& mimeapps, QByteArrayView type,
                                   QByteArrayView desktopId, bool makeDefault) {
-    // The lines without their line ends; whether the last one had one.
-    std::vector<QByteArray> lines;
-    bool finalLineEnd = true;
+    std::vector<Line> lines;
+    const bool finalLineEnd = mimeapps.isEmpty() || mimeapps.endsWith('\n');
     if (!mimeapps.isEmpty()) {
         QList<QByteArray> pieces = mimeapps.split('\n');
-        if (mimeapps.endsWith('\n'))
-            pieces.removeLast();
-        else
-            finalLineEnd = false;
-        lines.assign(pieces.begin(), pieces.end());
+        if (finalLineEnd) pieces.removeLast();
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            const bool crlf = pieces[i].endsWith('\r') && (finalLineEnd || i + 1 < pieces.size());
+            lines.push_back({crlf ? pieces[i].chopped(1) : pieces[i], crlf});
+        }
     }
-    std::vector<bool> gone(lines.size(), false);
+    const qsizetype fileLast = qsizetype(lines.size()) - 1;  // the file's own last line
 
     const QByteArray item = desktopId.toByteArray() + ';';
     bool changed = false;
-    bool defaultSet = false;
+    // GLib reads the last of the type's lines in the defaults groups. When that one holds an
+    // empty list, or there is none, ours goes on a line of its own at the end of the last
+    // defaults group; a line with an empty list is left as it is.
+    bool lastListEmpty = true;
+    qsizetype defaultsEnd = -1;  // after the last defaults group's header or last non-blank line
     std::optional<QByteArray> group;
     qsizetype header = -1;
-    qsizetype defaultGroupEnd = -1;  // after the last defaults group's last non-blank line
     std::vector<qsizetype> emptied;  // headers of defaults groups that lost a line
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        QByteArray& line = lines[i];
-        if (auto name = groupOf(line)) {
+    for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
+        QByteArray& text = lines[i].text;
+        if (auto name = groupOf(text)) {
             group = std::move(name);
-            header = qsizetype(i);
-            if (group == kDefaultGroup) defaultGroupEnd = qsizetype(i) + 1;
+            header = i;
+            if (group == kDefaultGroup) defaultsEnd = i + 1;
             continue;
         }
         const bool defaults = group == kDefaultGroup;
-        if (defaults && !isBlankLine(line)) defaultGroupEnd = qsizetype(i) + 1;
+        if (defaults && !isBlankLine(text)) defaultsEnd = i + 1;
         if (!defaults && !(makeDefault && group == kRemovedGroup)) continue;
-        const std::optional<qsizetype> list = listOf(line, type);
+        const std::optional<qsizetype> list = listOf(text, type);
         if (!list) continue;
         if (defaults && makeDefault) {
-            defaultSet = true;
-            if (firstAndOnly(line, *list, desktopId)) continue;
-            cutItem(line, *list, desktopId);
-            line.insert(*list, item);
+            lastListEmpty = *list == text.size();
+            if (lastListEmpty || firstAndOnly(text, *list, desktopId)) continue;
+            cutItem(text, *list, desktopId);
+            text.insert(*list, item);
             changed = true;
             continue;
         }
-        if (!cutItem(line, *list, desktopId)) continue;
+        if (!cutItem(text, *list, desktopId)) continue;
         changed = true;
-        if (skipBlanks(line, *list, textEnd(line)) == textEnd(line)) {
-            gone[i] = true;
+        if (skipBlanks(text, *list) == text.size()) {
+            lines[i].gone = true;
             if (defaults) emptied.push_back(header);
         }
     }
 
-    if (makeDefault && !defaultSet) {
+    if (makeDefault && lastListEmpty) {
         changed = true;
-        QByteArray entry = type.toByteArray() + '=' + item;
-        if (defaultGroupEnd >= 0) {
-            lines.insert(lines.begin() + defaultGroupEnd, std::move(entry));
-            gone.insert(gone.begin() + defaultGroupEnd, false);
+        Line entry{type.toByteArray() + '=' + item};
+        const qsizetype at = defaultsEnd >= 0 ? defaultsEnd : qsizetype(lines.size());
+        // The file's last line gets a line end. One that ends in a carriage return gets CR LF,
+        // so that its own carriage return stays when the lines after it go again (below).
+        if (at > fileLast && !finalLineEnd) lines.back().crlf = lines.back().text.endsWith('\r');
+        if (defaultsEnd >= 0) {
+            lines.insert(lines.begin() + at, std::move(entry));
         } else {
             // A group of its own at the end, after a blank line.
             if (!lines.empty()) lines.emplace_back();
-            lines.push_back('[' + kDefaultGroup.toByteArray() + ']');
+            lines.push_back({'[' + kDefaultGroup.toByteArray() + ']'});
             lines.push_back(std::move(entry));
-            gone.resize(lines.size(), false);
         }
     }
     if (!changed) return mimeapps;
 
     // A defaults group left with blank lines only goes, with the blank line before it.
     for (const qsizetype at : emptied) {
-        if (gone[at]) continue;
-        std::size_t next = at + 1;
-        while (next < lines.size() && (gone[next] || isBlankLine(lines[next]))) ++next;
-        if (next < lines.size() && !groupOf(lines[next])) continue;
-        gone[at] = true;
+        if (lines[at].gone) continue;
+        qsizetype next = at + 1;
+        while (next < qsizetype(lines.size()) &&
+               (lines[next].gone || isBlankLine(lines[next].text)))
+            ++next;
+        if (next < qsizetype(lines.size()) && !groupOf(lines[next].text)) continue;
+        lines[at].gone = true;
         qsizetype before = at - 1;
-        while (before >= 0 && gone[before]) --before;
-        if (before >= 0 && isBlankLine(lines[before])) gone[before] = true;
+        while (before >= 0 && lines[before].gone) --before;
+        if (before >= 0 && isBlankLine(lines[before].text)) lines[before].gone = true;
     }
 
+    // Without a final line end, a line that comes to stand last loses its line end.
+    qsizetype last = qsizetype(lines.size()) - 1;
+    while (last >= 0 && lines[last].gone) --last;
     QByteArray out;
-    bool any = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (gone[i]) continue;
-        if (any) out += '\n';
-        out += lines[i];
-        any = true;
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (lines[i].gone) continue;
+        out += lines[i].text;
+        if (i == last && !finalLineEnd) break;
+        out += lines[i].crlf ? "\r\n" : "\n";
     }
-    if (any && finalLineEnd) out += '\n';
     return out;
 }
 
