@@ -40,8 +40,15 @@ QList<QByteArray> linesOf(const QByteArray& text) {
     return lines;
 }
 
+// A line as GLib reads it: up to a NUL byte, without the blanks around it.
+QByteArray readOf(const QByteArray& line) {
+    const qsizetype nul = line.indexOf('\0');
+    return (nul < 0 ? line : line.left(nul)).trimmed();
+}
+
+// Loosely: GLib takes bytes that continue a UTF-8 character after the "]" too.
 bool isDefaultsHeader(const QByteArray& line) {
-    return line.trimmed() == "[Default Applications]";
+    return readOf(line).startsWith("[Default Applications]");
 }
 
 // Whether a defaults group of the file holds nothing but blank lines: adding ours to it and
@@ -50,8 +57,8 @@ bool hasEmptyDefaultsGroup(const QList<QByteArray>& lines) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (!isDefaultsHeader(lines[i])) continue;
         qsizetype next = i + 1;
-        while (next < lines.size() && lines[next].trimmed().isEmpty()) ++next;
-        if (next == lines.size() || lines[next].trimmed().startsWith('[')) return true;
+        while (next < lines.size() && readOf(lines[next]).isEmpty()) ++next;
+        if (next == lines.size() || readOf(lines[next]).startsWith('[')) return true;
     }
     return false;
 }
@@ -62,7 +69,7 @@ bool lostOnlyEmptyDefaultsGroups(const QList<QByteArray>& before, const QList<QB
     for (const QByteArray& line : before) {
         if (a < after.size() && after[a] == line) {
             ++a;
-        } else if (!line.trimmed().isEmpty() && !isDefaultsHeader(line)) {
+        } else if (!readOf(line).isEmpty() && !isDefaultsHeader(line)) {
             return false;
         }
     }

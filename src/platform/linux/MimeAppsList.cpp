@@ -20,29 +20,39 @@ struct Line {
     bool gone = false;
 };
 
-// GLib's blanks (g_ascii_isspace).
+// GLib's blanks (g_ascii_isspace): no vertical tab.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+// Where GLib stops reading a line: at its end, or at a NUL byte in it.
+qsizetype endOf(const QByteArray& text) {
+    const qsizetype nul = text.indexOf('\0');
+    return nul < 0 ? text.size() : nul;
 }
 
 qsizetype skipBlanks(const QByteArray& text, qsizetype from) {
-    while (from < text.size() && isBlank(text[from])) ++from;
+    const qsizetype end = endOf(text);
+    while (from < end && isBlank(text[from])) ++from;
     return from;
 }
 
 bool isBlankLine(const QByteArray& text) {
-    return skipBlanks(text, 0) == text.size();
+    return skipBlanks(text, 0) == endOf(text);
 }
 
-// The group a line "[name]" begins: "[" first after blanks, the name up to the first "]",
-// nothing but spaces and tabs after it. None for any other line.
+// The group a line "[name]" begins: "[" first after blanks, the name up to the first "]", after
+// it nothing but spaces, tabs and bytes that continue a UTF-8 character (GLib steps over those
+// as over the rest of a character). None for any other line.
 std::optional<QByteArray> groupOf(const QByteArray& text) {
+    const qsizetype end = endOf(text);
     const qsizetype open = skipBlanks(text, 0);
-    if (open >= text.size() || text[open] != '[') return std::nullopt;
+    if (open >= end || text[open] != '[') return std::nullopt;
     const qsizetype close = text.indexOf(']', open + 1);
-    if (close < 0) return std::nullopt;
-    for (qsizetype i = close + 1; i < text.size(); ++i) {
-        if (text[i] != ' ' && text[i] != '\t') return std::nullopt;
+    if (close < 0 || close >= end) return std::nullopt;
+    for (qsizetype i = close + 1; i < end; ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xc0) == 0x80;
+        if (text[i] != ' ' && text[i] != '\t' && !continuation) return std::nullopt;
     }
     return text.mid(open + 1, close - open - 1);
 }
@@ -51,7 +61,7 @@ std::optional<QByteArray> groupOf(const QByteArray& text) {
 // dropped. None for a line of another key and for a line that is no entry.
 std::optional<qsizetype> listOf(const QByteArray& text, QByteArrayView type) {
     const qsizetype equals = text.indexOf('=');
-    if (equals < 0) return std::nullopt;
+    if (equals < 0 || equals >= endOf(text)) return std::nullopt;
     const qsizetype keyStart = skipBlanks(text, 0);
     qsizetype keyEnd = equals;
     while (keyEnd > keyStart && isBlank(text[keyEnd - 1])) --keyEnd;
@@ -61,8 +71,9 @@ std::optional<qsizetype> listOf(const QByteArray& text, QByteArrayView type) {
 
 // The end of the list item that begins at `from`: the next ";" that no backslash escapes.
 qsizetype itemEnd(const QByteArray& text, qsizetype from) {
-    while (from < text.size() && text[from] != ';') from += text[from] == '\\' ? 2 : 1;
-    return std::min(from, text.size());
+    const qsizetype end = endOf(text);
+    while (from < end && text[from] != ';') from += text[from] == '\\' ? 2 : 1;
+    return std::min(from, end);
 }
 
 bool itemIs(const QByteArray& text, qsizetype from, qsizetype to, QByteArrayView id) {
@@ -78,7 +89,7 @@ bool cutItem(QByteArray& text, qsizetype start, QByteArrayView id) {
     qsizetype from = start;
     for (;;) {
         const qsizetype to = itemEnd(text, from);
-        const bool last = to == text.size();
+        const bool last = to == endOf(text);
         if (itemIs(text, from, to, id)) {
             text.remove(from, to - from + (last ? 0 : 1));
             cut = true;
@@ -95,7 +106,7 @@ bool cutItem(QByteArray& text, qsizetype start, QByteArrayView id) {
 bool firstAndOnly(const QByteArray& text, qsizetype start, QByteArrayView id) {
     qsizetype to = itemEnd(text, start);
     if (!itemIs(text, start, to, id)) return false;
-    while (to < text.size()) {
+    while (to < endOf(text)) {
         const qsizetype from = to + 1;
         to = itemEnd(text, from);
         if (itemIs(text, from, to, id)) return false;
@@ -143,7 +154,7 @@ QByteArray withDefaultApplication(const QByteArray& mimeapps, QByteArrayView typ
         const std::optional<qsizetype> list = listOf(text, type);
         if (!list) continue;
         if (defaults && makeDefault) {
-            lastListEmpty = *list == text.size();
+            lastListEmpty = *list == endOf(text);
             if (lastListEmpty || firstAndOnly(text, *list, desktopId)) continue;
             cutItem(text, *list, desktopId);
             text.insert(*list, item);
@@ -152,7 +163,7 @@ QByteArray withDefaultApplication(const QByteArray& mimeapps, QByteArrayView typ
         }
         if (!cutItem(text, *list, desktopId)) continue;
         changed = true;
-        if (skipBlanks(text, *list) == text.size()) {
+        if (skipBlanks(text, *list) == endOf(text)) {
             lines[i].gone = true;
             if (defaults) emptied.push_back(header);
         }
