@@ -108,6 +108,18 @@ TEST(SnapshotNaming, NextNameFollowsTheHighestNumberInTheFolder) {
          "IMG_99999951" + QString("8446744073709551616") + ".jpg"},
         {{"IMG_" + huge + ".jpg", "IMG_00003.jpg"},
          "IMG_99999" + QString(3, '9') + "8" + "1" + QString(40, '0') + ".jpg"},  // 41 digits
+        // Letter case is no part of a name where the file system folds it (FAT, exFAT, SMB):
+        // upper-cased, the dotless "ı" is an "I".
+        {{"img_00001.jpg"}, "IMG_00002.jpg"},
+        {{"Img_00004.JPG", "IMG_00002.jpg"}, "IMG_00005.jpg"},
+        {{QString::fromUtf8("\u0131mg_00003.jpg")}, "IMG_00004.jpg"},
+        // A number whose next name would be too long for the file system is not followed.
+        {{"IMG_1" + QString(239, '0') + ".jpg"}, "IMG_00001.jpg"},
+        {{"IMG_1" + QString(239, '0') + ".jpg", "IMG_00003.jpg"}, "IMG_00004.jpg"},
+        // The largest number that fits is taken: the lowest free one follows.
+        {{"IMG_" + snapshotSequenceText(nines(218)) + ".jpg",
+          "IMG_" + snapshotSequenceText(nines(217) + "8") + ".jpg", "IMG_00001.jpg"},
+         "IMG_00002.jpg"},
         // Other prefixes, extensions and names are not part of the sequence.
         {{"IMG_00009.png", "PIC_00009.jpg", "IMG_last.jpg", "IMG_00009.jpg.part", "IMG_.jpg",
           "xIMG_00009.jpg"},
@@ -117,7 +129,9 @@ TEST(SnapshotNaming, NextNameFollowsTheHighestNumberInTheFolder) {
         SCOPED_TRACE(c.existing.join(u' ').toStdString());
         const QString next = nextSequentialSnapshotName(c.existing, "IMG_", "jpg");
         EXPECT_EQ(next, c.next);
-        EXPECT_FALSE(c.existing.contains(next, Qt::CaseInsensitive));
+        for (const QString& existing : c.existing)
+            EXPECT_FALSE(sameNameWithoutCase(existing, next)) << existing.toStdString();
+        EXPECT_TRUE(fileSystemTakesName(next));
     }
 }
 

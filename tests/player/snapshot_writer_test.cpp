@@ -7,9 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace vidora {
 namespace {
@@ -66,6 +69,39 @@ TEST_F(SnapshotWriterTest, NewestSortsLastPastTheFiveDigitNumbers) {
     EXPECT_EQ(sorted[0], "IMG_99999.jpg");
     EXPECT_EQ(folder.filePath(sorted[1]), first);
     EXPECT_EQ(folder.filePath(sorted[2]), second);
+}
+
+// Whatever holds a name in the folder, the snapshot gets a new one and every entry stays as it
+// was: a file in other letter case, a folder, a link to nowhere, a pipe, a name too long to follow.
+TEST_F(SnapshotWriterTest, EveryEntryOfTheFolderKeepsItsName) {
+    QDir folder(dir.path());
+    const auto file = [&](const QString& name, const QByteArray& content) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    };
+    file("img_00001.jpg", "the user's picture");
+    ASSERT_TRUE(folder.mkdir("IMG_00002.JPG"));
+    ASSERT_TRUE(QFile::link(folder.filePath("nowhere"), folder.filePath("Img_00003.jpg")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("IMG_00004.jpg")).constData(), 0600), 0);
+    file("IMG_1" + QString(239, '0') + ".jpg", "another program's");
+    const QStringList before =
+        folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    const QString written = writeSnapshot(testPicture(), settings());
+    EXPECT_EQ(written, dir.filePath("IMG_00005.jpg"));
+    EXPECT_EQ(QImage(written).size(), QSize(768, 576));
+    QFile users(folder.filePath("img_00001.jpg"));
+    ASSERT_TRUE(users.open(QIODevice::ReadOnly));
+    EXPECT_EQ(users.readAll(), "the user's picture");
+    EXPECT_TRUE(QFileInfo(folder.filePath("IMG_00002.JPG")).isDir());
+    QStringList after =
+        folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    QStringList expected = before;
+    expected << "IMG_00005.jpg";
+    after.sort();
+    expected.sort();
+    EXPECT_EQ(after, expected);
 }
 
 TEST_F(SnapshotWriterTest, UnknownFormatIsWrittenAsPng) {

@@ -1,5 +1,8 @@
 #include "platform/player/SnapshotNaming.h"
 
+#include <QFile>
+#include <QSet>
+
 #include <algorithm>
 
 namespace vidora {
@@ -68,21 +71,53 @@ std::optional<QString> snapshotSequenceNumber(QStringView digits) {
     return withoutLeadingZeros(digits);
 }
 
+bool sameNameWithoutCase(const QString& a, const QString& b) {
+    return a.toCaseFolded() == b.toCaseFolded() || a.toUpper() == b.toUpper();
+}
+
+bool fileSystemTakesName(const QString& name) {
+    return !name.isEmpty() && QFile::encodeName(name).size() <= kMaxFileNameBytes;
+}
+
 QString nextSequentialSnapshotName(const QStringList& existingNames, const QString& prefix,
                                    const QString& extension) {
     const QString suffix = u'.' + extension;
+    const auto nameOf = [&](const QString& number) {
+        return prefix + snapshotSequenceText(number) + suffix;
+    };
+    // Each existing name in both of the forms sameNameWithoutCase compares.
+    QSet<QString> folded;
+    QSet<QString> upper;
+    for (const QString& name : existingNames) {
+        folded.insert(name.toCaseFolded());
+        upper.insert(name.toUpper());
+    }
+    const auto taken = [&](const QString& name) {
+        return folded.contains(name.toCaseFolded()) || upper.contains(name.toUpper());
+    };
+
     QString highest = QStringLiteral("0");
     for (const QString& name : existingNames) {
-        if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix) ||
-            !name.endsWith(suffix, Qt::CaseInsensitive))
+        if (name.size() <= prefix.size() + suffix.size() ||
+            !sameNameWithoutCase(name.first(prefix.size()), prefix) ||
+            !sameNameWithoutCase(name.last(suffix.size()), suffix))
             continue;
         const QStringView digits =
             QStringView(name).mid(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (const auto number = snapshotSequenceNumber(digits);
-            number && numericallyLess(highest, *number))
+        const std::optional<QString> number = snapshotSequenceNumber(digits);
+        // A number so large that the name after it would be too long for the file system is
+        // another writer's: following it, no snapshot could ever be saved again.
+        if (number && numericallyLess(highest, *number) &&
+            fileSystemTakesName(nameOf(plusOne(*number))))
             highest = *number;
     }
-    return prefix + snapshotSequenceText(plusOne(highest)) + suffix;
+    const QString next = nameOf(plusOne(highest));
+    if (fileSystemTakesName(next) && !taken(next)) return next;
+    // Past a number left out above, or beside a name that only a case rule of the file system
+    // matches: the lowest number that is free.
+    for (QString number = QStringLiteral("1");; number = plusOne(number)) {
+        if (!taken(nameOf(number))) return nameOf(number);
+    }
 }
 
 QString timestampedSnapshotName(const QString& prefix, const QString& extension,

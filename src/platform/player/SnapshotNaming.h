@@ -24,10 +24,23 @@ QString snapshotSequenceText(QStringView number);
 // anything that is not digits.
 std::optional<QString> snapshotSequenceNumber(QStringView digits);
 
-// The name of the next numbered snapshot among `existingNames` (the names in the folder):
-// prefix + the number after the highest one found in names "prefix<digits>.extension" (the
-// extension compared without regard to case) + "." + extension. The first is prefix00001.
-// However large the numbers found, the name is one that is not among them.
+// The longest file name, in bytes, that the file systems the program writes to take.
+inline constexpr qsizetype kMaxFileNameBytes = 255;
+
+// Whether one folder could not hold both names where the file system does not tell letter case
+// apart: equal when case-folded (as most such file systems compare) or when upper-cased (as FAT,
+// exFAT and SMB shares do, where "ı" is an "I").
+bool sameNameWithoutCase(const QString& a, const QString& b);
+
+// Whether the file system takes `name` as a file name: not empty, and not too long.
+bool fileSystemTakesName(const QString& name);
+
+// The name of the next numbered snapshot among `existingNames` (every entry of the folder, of
+// any kind): prefix + the number after the highest one found in names "prefix<digits>.extension"
+// (prefix and extension compared without regard to case) + "." + extension. The first is
+// prefix00001. The name differs from every existing one without regard to case, and is one the
+// file system takes: a number whose next name would be too long is passed over, and where the
+// name after the highest is still taken, the lowest free number is used.
 QString nextSequentialSnapshotName(const QStringList& existingNames, const QString& prefix,
                                    const QString& extension);
 

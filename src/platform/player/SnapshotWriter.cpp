@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QStandardPaths>
 
@@ -41,10 +42,16 @@ QString writeSnapshot(const QImage& picture, const SnapshotSettings& settings,
     const QDir folder(snapshotFolder(settings));
     if (!folder.exists())
         throw FileWriteError(folder.path(), QStringLiteral("the folder does not exist"), false);
+    // A folder whose names cannot be read could hide the one the next snapshot would replace.
+    if (settings.sequential && !QFileInfo(folder.path()).isReadable())
+        throw FileWriteError(folder.path(), QStringLiteral("the folder cannot be read"), false);
     const FileFormat format = fileFormat(settings.format);
+    // Every entry takes its name, whatever its kind (a folder, a link to nowhere, a pipe) and
+    // whoever owns it: the new file must not replace any, nor fail on one.
     const QString name =
         settings.sequential
-            ? nextSequentialSnapshotName(folder.entryList(QDir::Files | QDir::Hidden),
+            ? nextSequentialSnapshotName(folder.entryList(QDir::AllEntries | QDir::Hidden |
+                                                          QDir::System | QDir::NoDotAndDotDot),
                                          settings.prefix, format.extension)
             : timestampedSnapshotName(settings.prefix, format.extension, moment);
     const QString path = folder.filePath(name);
