@@ -21,6 +21,7 @@
 #include "skin/DvdBarForm.h"
 #include "skin/Hooking.h"
 #include "skin/SkinVariableNames.h"
+#include "snapshot/SnapshotLog.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -208,7 +209,7 @@ bool MainForm::Form_Load(const QString& commandLine) {
         LoadConfigurations();
         settingsLoaded = true;
         if (program_.appSettings.snapshotPath.isEmpty())
-            program_.appSettings.snapshotPath = GetDesktopFolder();
+            program_.appSettings.snapshotPath = DefaultSnapshotFolder();
         if (program_.appSettings.languageFile.trimmed().isEmpty())
             program_.appSettings.languageFile = QStringLiteral("English.ini");
         SaveOptions();
@@ -238,7 +239,7 @@ void MainForm::recoverSettings(const QString& commandLine) {
     auto defaults = [this](std::int16_t snapshotTarget) {
         AppSettings settings;
         settings.languageFile = QStringLiteral("English.ini");
-        settings.snapshotPath = GetDesktopFolder();
+        settings.snapshotPath = DefaultSnapshotFolder();
         settings.useOverlay = 1;
         settings.disableScreenSaver = 0;
         settings.snapshotTarget = snapshotTarget;
@@ -351,8 +352,16 @@ bool MainForm::isLoading() const {
     return timeElapsed->text() == program_.caption(keys::kLoading);
 }
 
-QString MainForm::GetDesktopFolder() const {
-    return program_.platform().folders->desktopFolder();
+QString MainForm::DefaultSnapshotFolder() const {
+    const UserFolders& folders = *program_.platform().folders;
+    const QString desktop = folders.desktopFolder();
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir()) return desktop;
+    // A fresh account, or a desktop without the folder: snapshots still need a home.
+    const QString pictures = folders.picturesFolder();
+    const QString folder =
+        !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    qCInfo(lcSnapshot) << "there is no desktop folder; snapshots go to" << folder;
+    return folder;
 }
 
 QString MainForm::GetWallpaperFolder() const {

@@ -40,7 +40,9 @@ public:
     void Form_Unload(int& cancel);
     void StartHook();
     void StopHook();
-    QString GetDesktopFolder() const;
+    // The snapshot folder when none is set: the desktop folder, or where the desktop folder
+    // does not exist the pictures folder, else the home folder. Never empty.
+    QString DefaultSnapshotFolder() const;
     QString GetWallpaperFolder() const;
     // Keeps the screen saver away (true) while a disc plays with the setting on, or lets it
     // back (false). Only a change reaches the desktop.

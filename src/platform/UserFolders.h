@@ -9,6 +9,8 @@ class UserFolders {
 public:
     virtual ~UserFolders() = default;
     virtual QString desktopFolder() const = 0;
+    // The user's pictures folder; empty when it does not exist.
+    virtual QString picturesFolder() const = 0;
     virtual QString wallpaperFolder() const = 0;
     // TEMP from the environment when it names a folder files can be made in, else a folder of
     // the user's own in the system temp folder; no trailing separator.
@@ -19,6 +21,7 @@ public:
 class NullUserFolders : public UserFolders {
 public:
     QString desktopFolder() const override { return {}; }
+    QString picturesFolder() const override { return {}; }
     QString wallpaperFolder() const override { return {}; }
     QString tempFolder() const override { return {}; }
 };

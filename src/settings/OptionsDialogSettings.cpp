@@ -38,7 +38,7 @@ void OptionsDialog::Form_Load() {
     AppSettings& settings = program_.appSettings;
     if (settings.snapshotPath.isEmpty()) {
         settings.snapshotPath =
-            program_.mainFormExists() ? program_.mainForm().GetDesktopFolder() : QString();
+            program_.mainFormExists() ? program_.mainForm().DefaultSnapshotFolder() : QString();
     }
     snapshotPath->setText(settings.snapshotPath);
     overlayShown_ = overlayShownTicked(settings.useOverlay);

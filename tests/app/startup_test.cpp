@@ -1,3 +1,4 @@
+#include "ScopedEnvironment.h"
 #include "fakes/ProgramHarness.h"
 #include "settings/SettingsFile.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <utility>
 
@@ -92,6 +94,36 @@ TEST(Startup, ALoadedFileIsPatchedInMemoryOnly) {
     EXPECT_EQ(h.program->appSettings.wallpaperType, 2);
     EXPECT_EQ(h.readConfig(), before);
     EXPECT_EQ(h.program->playerOptions.size(), 10);
+}
+
+// Where the desktop folder does not exist (a fresh account, a desktop without one), the snapshot
+// folder of the defaults, and of a file that names none, is the pictures folder, else the home
+// folder: never an empty one.
+TEST(Startup, WithoutADesktopFolderSnapshotsGoToPicturesElseHome) {
+    QTemporaryDir home;
+    QTemporaryDir pictures;
+    ScopedEnvironment environment;
+    environment.set("HOME", QFile::encodeName(home.path()));
+    for (const bool withPictures : {true, false}) {
+        for (const bool withFile : {false, true}) {
+            SCOPED_TRACE(std::string(withPictures ? "pictures" : "no pictures") +
+                         (withFile ? ", a file without a folder" : ", no settings file"));
+            ProgramHarness h;
+            h.folders.desktop.clear();
+            h.folders.pictures = withPictures ? pictures.path() : QString();
+            if (withFile) {
+                AppSettings stored = h.validSettings();
+                stored.snapshotPath.clear();
+                h.writeConfig(stored);
+            }
+            ASSERT_TRUE(h.start());
+            const QString expected = withPictures ? pictures.path() : home.path();
+            EXPECT_EQ(h.program->appSettings.snapshotPath, expected);
+            AppSettings written;
+            readSettingsFile(h.configPath(), written, [] {});
+            EXPECT_EQ(written.snapshotPath, withFile ? QString() : expected);
+        }
+    }
 }
 
 TEST(Startup, ABrokenFileIsKeptAsideAndReplacedWithTheDefaults) {

@@ -134,13 +134,14 @@ public:
 class FakeUserFolders : public UserFolders {
 public:
     QString desktopFolder() const override { return desktop; }
+    QString picturesFolder() const override { return pictures; }
     // The real lookup creates the folder: counted, so that tests see when it is asked.
     QString wallpaperFolder() const override {
         ++wallpaperLookups;
         return wallpaper;
     }
     QString tempFolder() const override { return temp; }
-    QString desktop, wallpaper, temp;
+    QString desktop, pictures, wallpaper, temp;
     mutable int wallpaperLookups = 0;
 };
 

@@ -64,6 +64,16 @@ TEST_F(UserFoldersTest, DesktopFolderIsTheExistingDesktopOfXdgUserDirs) {
     }
 }
 
+TEST_F(UserFoldersTest, PicturesFolderIsTheExistingPicturesOfXdgUserDirs) {
+    EXPECT_EQ(folders_.picturesFolder(), "");  // no ~/Pictures
+    ASSERT_TRUE(QDir(home_.path()).mkdir("Pictures"));
+    EXPECT_EQ(folders_.picturesFolder(), home("Pictures"));
+    userDirs("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    EXPECT_EQ(folders_.picturesFolder(), "");
+    ASSERT_TRUE(QDir(home_.path()).mkdir("Bilder"));
+    EXPECT_EQ(folders_.picturesFolder(), home("Bilder"));
+}
+
 TEST_F(UserFoldersTest, WallpaperFolderIsMadeWhenMissing) {
     const QString expected = home(".local/share/backgrounds/Vidora");
     EXPECT_EQ(folders_.wallpaperFolder(), expected);

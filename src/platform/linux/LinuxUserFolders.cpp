@@ -46,12 +46,21 @@ bool canCreateFilesIn(const QString& folder) {
     return probe.open();
 }
 
+// A folder of xdg-user-dirs, as it is found: empty when it does not exist.
+QString existingFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return {};
+    return withoutTrailingSeparator(QDir::cleanPath(folder));
+}
+
 }  // namespace
 
 QString LinuxUserFolders::desktopFolder() const {
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (desktop.isEmpty() || !QFileInfo(desktop).isDir()) return {};
-    return withoutTrailingSeparator(QDir::cleanPath(desktop));
+    return existingFolder(QStandardPaths::DesktopLocation);
+}
+
+QString LinuxUserFolders::picturesFolder() const {
+    return existingFolder(QStandardPaths::PicturesLocation);
 }
 
 QString LinuxUserFolders::wallpaperFolder() const {
