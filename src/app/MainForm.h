@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -135,7 +134,12 @@ public:
     void Snapshot();
 
 private:
+    // The folder the next snapshot goes into, from the settings in memory: the snapshot
+    // folder, or for the clipboard and the wallpaper their staging folder. Empty when no
+    // staging folder can be found.
+    QString snapshotDestination() const;
     void reportSnapshotNotWritten(const QString& folder, bool diskFull);
+    void showSnapshotError(const QString& text);
     // The notice of a snapshot that delivered nothing into `folder`.
     QString snapshotFailure(const QString& folder) const;
 
@@ -158,12 +162,6 @@ public:
     QLabel* timeElapsed;
     QTimer* movieTimer;
     QLabel* idleHint;  // on the black cover
-
-    // Free bytes available on the snapshot folder's drive at the last query that worked.
-    std::uint64_t freeBytesAvailable = 0;
-    // The folder the player stages snapshots in for the clipboard and the wallpaper, as the
-    // player options last named it.
-    QString stagingFolder;
 
 private:
     Program& program_;

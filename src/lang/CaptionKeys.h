@@ -74,6 +74,10 @@ inline constexpr Caption kRestartQuestion{
 inline constexpr Caption kConfigKeptAside{
     "038", "The configuration file could not be read; it was kept as %1."};
 inline constexpr Caption kSnapshotNotSaved{"039", "The snapshot could not be saved in %1."};
+inline constexpr Caption kSnapshotFolderMissing{
+    "040", "The snapshot could not be saved: the folder %1 does not exist."};
+inline constexpr Caption kSnapshotNoFolder{
+    "042", "The snapshot could not be saved: no folder was found for it."};
 inline constexpr Caption kHelpFileNotOpened{"045",
                                             "The help file was found but could not be opened."};
 inline constexpr Caption kAutoPlayFolderRefused{
@@ -104,7 +108,8 @@ inline constexpr Caption kUsageVersionOption{"205", "show the version and exit"}
 inline constexpr Caption kUnknownOption{"047",
                                         "unknown option %1 (vidora --help lists the options)"};
 // Feedback over the video and on the black cover
-inline constexpr Caption kSnapshotSaved{"300", "Saved %1"};
+// The file's name and its folder.
+inline constexpr Caption kSnapshotSaved{"041", "Saved %1 in %2"};
 inline constexpr Caption kSnapshotCopied{"301", "Copied to the clipboard"};
 inline constexpr Caption kSnapshotWallpaper{"302", "Set as wallpaper"};
 inline constexpr Caption kSnapshotNotWritable{"303", "Snapshot failed: %1 is not writable"};
@@ -188,6 +193,9 @@ inline constexpr Caption kAll[] = {
     kRestartQuestion,
     kConfigKeptAside,
     kSnapshotNotSaved,
+    kSnapshotFolderMissing,
+    kSnapshotSaved,
+    kSnapshotNoFolder,
     kHelpFileNotOpened,
     kAutoPlayFolderRefused,
     kUnknownOption,
@@ -203,7 +211,6 @@ inline constexpr Caption kAll[] = {
     kUsageIdle,
     kUsageHelpOption,
     kUsageVersionOption,
-    kSnapshotSaved,
     kSnapshotCopied,
     kSnapshotWallpaper,
     kSnapshotNotWritable,

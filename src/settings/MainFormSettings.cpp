@@ -23,12 +23,12 @@ void MainForm::SaveOptions() {
     const QString wallpaper =
         settings.snapshotTarget == SnapshotTarget::Wallpaper ? GetWallpaperFolder() : QString();
     program_.playerOptions = buildPlayerOptions(settings, temp, wallpaper);
-    // Snapshots for the clipboard and the wallpaper are only staged: clear old ones.
-    if (settings.snapshotTarget == SnapshotTarget::Clipboard ||
-        settings.snapshotTarget == SnapshotTarget::Wallpaper) {
-        stagingFolder = settings.snapshotTarget == SnapshotTarget::Clipboard ? temp : wallpaper;
-        deleteStagedSnapshots(stagingFolder);
-    }
+    // Snapshots for the clipboard and the wallpaper are only staged: clear what an earlier one
+    // left behind.
+    if (settings.snapshotTarget == SnapshotTarget::Clipboard)
+        deleteStagedSnapshots(temp);
+    else if (settings.snapshotTarget == SnapshotTarget::Wallpaper)
+        deleteStagedSnapshots(wallpaper);
 }
 
 }  // namespace vidora

@@ -170,6 +170,10 @@ void OptionsDialog::OKButton_Click() {
     RegisterAutoPlay(chkAutoPlay->isChecked());
     setResult(QDialog::Accepted);
     hide();
+    // Everything the program does itself follows the new values at once, whatever plays: the
+    // next snapshot goes where the dialog said, the screen saver follows at the next tick.
+    settings = chosen;
+    // Only the engine's decoding keeps the values the open disc was started with.
     if (restart && main.stage->playing()) {
         const MessageAnswer answer = program_.platform().messages->show(
             program_.caption(keys::kRestartQuestion), QStringLiteral("Vidora"),
@@ -177,9 +181,7 @@ void OptionsDialog::OKButton_Click() {
         // A new disc selection rereads the settings file, so the disc restarts with them.
         if (answer == MessageAnswer::Yes)
             main.PlayDVD(program_.drives.currentDrive + QLatin1Char('/'));
-        return;
     }
-    settings = chosen;
 }
 
 void OptionsDialog::CancelButton_Click() {

@@ -5,10 +5,7 @@
 namespace vidora {
 
 bool restartNeeded(const AppSettings& current, const AppSettings& chosen) {
-    return chosen.snapshotPath != current.snapshotPath ||
-           chosen.disableScreenSaver != current.disableScreenSaver ||
-           chosen.useOverlay != current.useOverlay ||
-           chosen.snapshotTarget != current.snapshotTarget;
+    return chosen.useOverlay != current.useOverlay;
 }
 
 QStringList languagePackFiles(const QString& langFolder) {

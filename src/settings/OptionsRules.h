@@ -7,9 +7,10 @@
 
 namespace vidora {
 
-// Whether confirming `chosen` over `current` needs the open disc to restart: a new snapshot
-// folder (compared exactly), screen-saver state, overlay state or snapshot target. Language,
-// wallpaper placement and Auto Play take effect without one.
+// Whether confirming `chosen` over `current` needs the open disc to restart: only a new
+// hardware acceleration state, which the engine takes when a disc starts. Everything else (the
+// snapshot folder and target, the screen saver, language, wallpaper placement, Auto Play) is
+// the program's own and takes effect without one.
 bool restartNeeded(const AppSettings& current, const AppSettings& chosen);
 
 // The file names of the language packs in `langFolder`: regular files named *.ini, in ascending

@@ -1,9 +1,11 @@
-// Snapshots: the player writes the frame on screen as a JPEG file; for the clipboard and the
-// wallpaper the program then takes the newest staged file and delivers it.
+// Snapshots: the player writes the frame on screen as a JPEG file into the folder the settings
+// name at that moment; for the clipboard and the wallpaper the program then delivers the file
+// this snapshot wrote.
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "platform/DiskSpace.h"
 #include "platform/MessageBoxes.h"
+#include "platform/UserFolders.h"
 #include "platform/Waits.h"
 #include "platform/Wallpaper.h"
 #include "platform/WholeFile.h"
@@ -18,6 +20,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -29,19 +32,45 @@ constexpr std::uint64_t kMinimumFreeBytes = 10240;
 constexpr int kSnapshotKey = 83;  // "S"
 }  // namespace
 
+QString MainForm::snapshotDestination() const {
+    const AppSettings& settings = program_.appSettings;
+    switch (settings.snapshotTarget) {
+        case SnapshotTarget::Clipboard:
+            return program_.platform().folders->tempFolder();
+        case SnapshotTarget::Wallpaper:
+            return GetWallpaperFolder();
+        default:
+            return settings.snapshotPath.isEmpty() ? DefaultSnapshotFolder()
+                                                   : settings.snapshotPath;
+    }
+}
+
 void MainForm::Snapshot() {
     Platform& platform = program_.platform();
     const AppSettings& settings = program_.appSettings;
+    const bool staged = settings.snapshotTarget == SnapshotTarget::Clipboard ||
+                        settings.snapshotTarget == SnapshotTarget::Wallpaper;
 
-    // Only the snapshot folder's drive is asked, whatever the target; a failed query keeps the
-    // values of the last one that worked.
-    if (const auto available = platform.diskSpace->freeBytesAvailable(settings.snapshotPath))
-        freeBytesAvailable = *available;
-    if (freeBytesAvailable < kMinimumFreeBytes) {
-        qCInfo(lcSnapshot) << freeBytesAvailable << "bytes free in" << settings.snapshotPath;
-        platform.messages->show(program_.caption(keys::kInsufficientDiskSpace),
-                                program_.caption(keys::kErrorTitle), MessageIcon::Error,
-                                MessageButtons::Ok);
+    // The folder is the one the settings name now, whatever the open disc was started with.
+    const QString folder = snapshotDestination();
+    if (folder.isEmpty()) {
+        qCInfo(lcSnapshot) << "no folder for snapshots of target" << settings.snapshotTarget;
+        showSnapshotError(program_.caption(keys::kSnapshotNoFolder));
+        return;
+    }
+    if (!QFileInfo::exists(folder)) {
+        qCInfo(lcSnapshot) << "the snapshot folder does not exist:" << folder;
+        showSnapshotError(program_.caption(keys::kSnapshotFolderMissing)
+                              .replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder)));
+        return;
+    }
+    // Free space is asked of the folder the file goes to. A query that answers nothing refuses
+    // nothing: the write itself says whether the disk was full.
+    const std::optional<std::uint64_t> available = platform.diskSpace->freeBytesAvailable(folder);
+    if (!available) qCInfo(lcSnapshot) << "free space unknown in" << folder;
+    if (available && *available < kMinimumFreeBytes) {
+        qCInfo(lcSnapshot) << *available << "bytes free in" << folder;
+        showSnapshotError(program_.caption(keys::kInsufficientDiskSpace));
         return;
     }
 
@@ -50,6 +79,7 @@ void MainForm::Snapshot() {
     // be written is the one exception: it says so in a message.
     try {
         snapshotFailure_.reset();
+        stage->setSnapshotFolder(folder);
         stage->setVariable(QStringLiteral("key-snapshot"), kSnapshotKey);
         stage->setVariable(QStringLiteral("key-pressed"), kSnapshotKey);
         platform.waits->sleep(kBlockingWaitMs);
@@ -57,44 +87,33 @@ void MainForm::Snapshot() {
             reportSnapshotNotWritten(failure->folder, failure->diskFull);
             return;
         }
-        if (settings.snapshotTarget <= SnapshotTarget::File) {
-            const QString written = stage->lastSnapshot();
-            stage->showNotice(
-                written.isEmpty()
-                    ? snapshotFailure(settings.snapshotPath)
-                    : program_.caption(keys::kSnapshotSaved).arg(QFileInfo(written).fileName()));
-            return;
-        }
-        if (settings.snapshotTarget > SnapshotTarget::Wallpaper) return;
-
-        const QString folder = stagingFolder;
-        const QString name = newestStagedSnapshot(folder);
-        if (name.isEmpty()) {
-            qCInfo(lcSnapshot) << "the player staged no picture in" << folder;
+        // The file this snapshot wrote: never another one that happens to sort after it.
+        const QString file = stage->lastSnapshot();
+        if (file.isEmpty()) {
+            qCInfo(lcSnapshot) << "the player wrote no picture into" << folder;
             stage->showNotice(snapshotFailure(folder));
             return;
         }
-        const QString file = folder + QLatin1Char('/') + name;
+        if (!staged) {
+            stage->showNotice(program_.caption(keys::kSnapshotSaved)
+                                  .arg(QFileInfo(file).fileName(),
+                                       QDir::toNativeSeparators(QFileInfo(file).path())));
+            return;
+        }
 
+        const QImage picture(file);
+        if (picture.isNull()) {
+            qCInfo(lcSnapshot) << "cannot read the staged picture" << file;
+            stage->showNotice(program_.caption(keys::kSnapshotNoPicture));
+            return;
+        }
         if (settings.snapshotTarget == SnapshotTarget::Clipboard) {
             QClipboard* clipboard = QGuiApplication::clipboard();
             clipboard->clear();
-            const QImage picture(file);
-            if (picture.isNull()) {
-                qCInfo(lcSnapshot) << "cannot read the staged picture" << file;
-                stage->showNotice(program_.caption(keys::kSnapshotNoPicture));
-                return;
-            }
             clipboard->setImage(picture);
             QFile::remove(file);
             stage->showNotice(program_.caption(keys::kSnapshotCopied));
         } else {
-            const QImage picture(file);
-            if (picture.isNull()) {
-                qCInfo(lcSnapshot) << "cannot read the staged picture" << file;
-                stage->showNotice(program_.caption(keys::kSnapshotNoPicture));
-                return;
-            }
             const QString bitmap = folder + QStringLiteral("/Vidora-Wallpaper.bmp");
             try {
                 if (!saveBitmap(picture, bitmap)) {
@@ -119,10 +138,13 @@ void MainForm::Snapshot() {
 }
 
 void MainForm::reportSnapshotNotWritten(const QString& folder, bool diskFull) {
-    const QString text = diskFull
-                             ? program_.caption(keys::kInsufficientDiskSpace)
-                             : program_.caption(keys::kSnapshotNotSaved)
-                                   .replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder));
+    showSnapshotError(diskFull
+                          ? program_.caption(keys::kInsufficientDiskSpace)
+                          : program_.caption(keys::kSnapshotNotSaved)
+                                .replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder)));
+}
+
+void MainForm::showSnapshotError(const QString& text) {
     program_.platform().messages->show(text, program_.caption(keys::kErrorTitle),
                                        MessageIcon::Error, MessageButtons::Ok);
 }

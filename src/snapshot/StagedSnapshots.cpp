@@ -3,20 +3,9 @@
 #include "platform/WholeFile.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 
 namespace vidora {
-
-QString newestStagedSnapshot(const QString& folder) {
-    if (folder.isEmpty()) return QString();
-    // Matched in the letter case the player writes, as the staged files are cleared: the
-    // temporary folder holds other programs' pictures too.
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("IMG_*.jpg")},
-                               QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
-    return names.isEmpty() ? QString() : names.last();
-}
 
 bool saveBitmap(const QImage& picture, const QString& file) {
     QByteArray encoded;

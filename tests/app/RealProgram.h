@@ -46,6 +46,7 @@ public:
             return std::unique_ptr<SkinMovie>(std::make_unique<QmlSkinMovie>(size));
         };
         if (realScreenSaver != nullptr) platform.screenSaver = realScreenSaver;
+        if (realFolders != nullptr) platform.folders = realFolders;
         platform.wallpaper = &realWallpaper;
         platform.diskSpace = &realDiskSpace;
         platform.discDevices = &realDiscDevices;
@@ -85,6 +86,7 @@ public:
     // volume plays into ALSA's null device instead.
     QStringList engineArguments{"--aout=adummy", "--quiet"};
     ScreenSaver* realScreenSaver = nullptr;  // a real backend in place of the fake
+    UserFolders* realFolders = nullptr;      // a real backend in place of the fake
     QTemporaryDir snapshotDir;
     DesktopWallpaper realWallpaper;
     StorageDiskSpace realDiskSpace;

@@ -88,7 +88,8 @@ TEST_F(KeysOnTheDisc, TheSnapshotNoticeShowsOnScreenButNeverInTheFile) {
     // One snapshot with nothing over the video; it says where it went.
     key(&p.main(), Qt::Key_S);
     const QString cleanFile = newest();
-    EXPECT_EQ(player->noticeShown(), "Saved " + QFileInfo(cleanFile).fileName());
+    EXPECT_EQ(player->noticeShown(),
+              "Saved " + QFileInfo(cleanFile).fileName() + " in " + p.snapshotDir.path());
 
     // The second, while the notice shows over the same paused picture.
     key(&p.main(), Qt::Key_S);

@@ -50,6 +50,7 @@ public:
     void setChapter(int index) override;
     bool fullScreen() const override { return isFullScreen; }
     void showNotice(const QString& text) override;
+    void setSnapshotFolder(const QString& folder) override { snapshotFolder = folder; }
     QString lastSnapshot() const override { return snapshotFile; }
 
     // Emits playbackFailed, as the engine does when it gives up on an item.
@@ -70,9 +71,10 @@ public:
     int subtitleId = -1;
     QList<PlayerChoice> chapterList;
     int chapterIndex = -1;
-    QStringList notices;   // every text shown over the video, in order
-    QString snapshotFile;  // what lastSnapshot() answers; the snapshot key press sets it from
-                           // onSnapshot's answer
+    QStringList notices;     // every text shown over the video, in order
+    QString snapshotFolder;  // what setSnapshotFolder() set last
+    QString snapshotFile;    // what lastSnapshot() answers; the snapshot key press sets it from
+                             // onSnapshot's answer
     QString lastTarget;
     QStringList lastOptions;
 

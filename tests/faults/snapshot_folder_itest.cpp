@@ -1,13 +1,17 @@
 // The folder snapshots go to disappears, turns read-only or becomes a file between two
 // snapshots: the user is told which folder, no partial picture is left, and the next snapshot
 // works once the folder is back. For files in the snapshot folder and for the wallpaper's.
+#include "ScopedEnvironment.h"
 #include "app/RealProgram.h"
+#include "platform/linux/LinuxUserFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -78,17 +82,19 @@ TEST(SnapshotFolderFaults, TheUserIsToldAndTheNextSnapshotWorksOnceTheFolderIsBa
                 EXPECT_EQ(filesIn(folder), QStringList{QStringLiteral("Vidora-Wallpaper.bmp")});
             }
         };
-        snapshotWorks();
-
+        // The first fault comes before any snapshot worked: nothing learnt from an earlier one
+        // stands in for the folder's real state.
         const struct {
             const char* name;
             std::function<std::optional<Undo>()> fault;  // answers how to undo it
+            const char* message;                         // %1: the folder
         } faults[] = {
             {"gone",
              [&] {
                  EXPECT_TRUE(QDir(folder).removeRecursively());
                  return Undo([&] { EXPECT_TRUE(QDir().mkpath(folder)); });
-             }},
+             },
+             "The snapshot could not be saved: the folder %1 does not exist."},
             {"a file",
              [&] {
                  EXPECT_TRUE(QDir(folder).removeRecursively());
@@ -98,8 +104,10 @@ TEST(SnapshotFolderFaults, TheUserIsToldAndTheNextSnapshotWorksOnceTheFolderIsBa
                      EXPECT_TRUE(QFile::remove(folder));
                      EXPECT_TRUE(QDir().mkpath(folder));
                  });
-             }},
-            {"read-only", [&] { return makeReadOnly(folder); }},
+             },
+             "The snapshot could not be saved in %1."},
+            {"read-only", [&] { return makeReadOnly(folder); },
+             "The snapshot could not be saved in %1."},
         };
         for (const auto& f : faults) {
             SCOPED_TRACE(f.name);
@@ -113,8 +121,7 @@ TEST(SnapshotFolderFaults, TheUserIsToldAndTheNextSnapshotWorksOnceTheFolderIsBa
             p.messages.shown.clear();
             p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
             ASSERT_EQ(p.messages.shown.size(), 1u);
-            EXPECT_EQ(p.messages.shown[0].text,
-                      QStringLiteral("The snapshot could not be saved in %1.").arg(folder));
+            EXPECT_EQ(p.messages.shown[0].text, QString(f.message).arg(folder));
             if (QFileInfo(folder).isDir()) {
                 EXPECT_EQ(filesIn(folder), before);
             }
@@ -123,6 +130,48 @@ TEST(SnapshotFolderFaults, TheUserIsToldAndTheNextSnapshotWorksOnceTheFolderIsBa
             snapshotWorks();
         }
         EXPECT_FALSE(p.exitCode.has_value());
+    }
+}
+
+// A fresh account: no settings file and no desktop folder (none made yet, or a desktop without
+// one). The defaults name the pictures folder, else the home folder; the options dialog shows
+// it, and the first snapshot to a file lands there, with the real free-space query asked of it.
+TEST(SnapshotFolderFaults, TheFirstSnapshotOfAFreshAccountLandsInPicturesOrHome) {
+    for (const bool withPictures : {true, false}) {
+        SCOPED_TRACE(withPictures ? "pictures folder" : "no pictures folder");
+        QTemporaryDir home;
+        QTemporaryDir temp;
+        ScopedEnvironment environment;
+        environment.set("HOME", QFile::encodeName(home.path()));
+        environment.set("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+        environment.set("XDG_DATA_HOME", QFile::encodeName(home.filePath(".local/share")));
+        environment.set("TEMP", QFile::encodeName(temp.path()));
+        if (withPictures) {
+            ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+        }
+        const QString expected =
+            withPictures ? home.filePath(QStringLiteral("Pictures")) : QDir::cleanPath(home.path());
+        LinuxUserFolders folders;
+        RealProgram p;
+        p.realFolders = &folders;
+        ASSERT_TRUE(p.start(sampleDisc()));
+        ASSERT_TRUE(p.playTitle());
+        AppSettings written;
+        readSettingsFile(p.configPath(), written, [] {});
+        EXPECT_EQ(written.snapshotPath, expected);
+
+        // The defaults send snapshots to the clipboard; the user picks a file instead and keeps
+        // the folder the dialog proposes.
+        p.messages.shown.clear();  // the message about the new settings file
+        OptionsDialog& dialog = p.options();
+        dialog.Form_Load();
+        EXPECT_EQ(dialog.snapshotPath->text(), expected);
+        dialog.optToFile->click();
+        dialog.OKButton_Click();
+        p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
+        EXPECT_TRUE(p.messages.shown.empty());
+        EXPECT_EQ(QImage(expected + QStringLiteral("/IMG_00001.jpg")).size(), QSize(768, 576));
+        EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("Desktop"))));
     }
 }
 

@@ -251,6 +251,16 @@ TEST_F(VlcPlayerTest, SnapshotsAreNumberedJpegFilesAtTheDisplayAspect) {
         // The leftmost colour bar is light grey, not black.
         EXPECT_GT(qGray(picture.pixel(40, 100)), 120);
     }
+
+    // A folder set for snapshots takes them from the open target's; an empty one gives it back.
+    QTemporaryDir other;
+    player.setSnapshotFolder(other.path());
+    press("key-snapshot", kSnapshotKey);
+    EXPECT_EQ(player.lastSnapshot(), other.filePath("IMG_00001.jpg"));
+    EXPECT_EQ(QImageReader(player.lastSnapshot()).size(), QSize(768, 576));
+    player.setSnapshotFolder(QString());
+    press("key-snapshot", kSnapshotKey);
+    EXPECT_EQ(player.lastSnapshot(), folder.filePath("IMG_00003.jpg"));
 }
 
 // A snapshot folder on a disk that fills during the write: no file, however short, is left

@@ -181,17 +181,19 @@ TEST_F(Options, WithoutAnyPackTheListIsEmptyAndOkKeepsTheStoredLanguage) {
     EXPECT_EQ(fileSettings().languageFile, QStringLiteral("German.ini"));
 }
 
-TEST_F(Options, OnlyFolderScreenSaverOverlayAndTargetAskToRestartAPlayingDisc) {
+// Only the engine's hardware acceleration waits for a disc start; the snapshot folder and target
+// and the screen saver are the program's own and follow at once.
+TEST_F(Options, OnlyHardwareAccelerationAsksToRestartAPlayingDisc) {
     const struct {
         const char* change;
         std::function<void(OptionsDialog&)> apply;
         bool asks;
     } cases[] = {
         {"folder", [](OptionsDialog& d) { d.snapshotPath->setText(QStringLiteral("/tmp/x")); },
-         true},
-        {"screen saver", [](OptionsDialog& d) { d.chkScreenSaver->click(); }, true},
+         false},
+        {"screen saver", [](OptionsDialog& d) { d.chkScreenSaver->click(); }, false},
         {"overlay", [](OptionsDialog& d) { d.chkOverlay->click(); }, true},
-        {"target", [](OptionsDialog& d) { d.optToClipboard->click(); }, true},
+        {"target", [](OptionsDialog& d) { d.optToClipboard->click(); }, false},
         {"language", [](OptionsDialog& d) { d.availableLanguages->setCurrentText("German"); },
          false},
         {"wallpaper", [](OptionsDialog& d) { d.cmbWallpaperType->setCurrentIndex(1); }, false},
@@ -233,11 +235,9 @@ TEST_F(Options, OnlyFolderScreenSaverOverlayAndTargetAskToRestartAPlayingDisc) {
             EXPECT_EQ(h.messages.shown[0].text, kQuestion);
             EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Question);
             EXPECT_EQ(h.messages.shown[0].buttons, MessageButtons::YesNo);
-            // No: memory keeps the old values until the next disc selection.
-            EXPECT_EQ(h.program->appSettings, settings) << c.change;
-        } else {
-            EXPECT_EQ(h.program->appSettings, chosen) << c.change;
         }
+        // Also after No: what the dialog showed is what the program uses.
+        EXPECT_EQ(h.program->appSettings, chosen) << c.change;
         EXPECT_TRUE(h.player->calls.filter(QStringLiteral("addTarget")).isEmpty()) << c.change;
     }
 }
@@ -248,12 +248,14 @@ TEST_F(Options, YesRestartsTheCurrentDiscWithTheNewSettings) {
     h.messages.answers = {MessageAnswer::Yes};
     OptionsDialog& d = dialog();
     d.snapshotPath->setText(h.tempDir.path());
+    d.chkOverlay->click();
     d.OKButton_Click();
     ASSERT_EQ(h.messages.shown.size(), 1u);
     const QStringList targets = h.player->calls.filter(QStringLiteral("addTarget(dvd:///dev/sr0"));
     ASSERT_EQ(targets.size(), 1);
-    // The disc selection reread the file: the new folder is in memory and in the options.
+    // The disc selection reread the file: the new values are in memory and in the options.
     EXPECT_EQ(h.program->appSettings.snapshotPath, h.tempDir.path());
+    EXPECT_EQ(h.player->lastOptions.value(1), QStringLiteral("no-overlay"));
     EXPECT_TRUE(h.player->lastOptions.join(QLatin1Char('|')).contains(h.tempDir.path()));
 }
 

@@ -1,9 +1,10 @@
-// Snapshot: the free-space test, the player's snapshot key, and the delivery of the staged
-// picture to the clipboard or the wallpaper. The fake player writes a real JPEG when the key
-// is pressed, as the real one does.
+// Snapshot: the folder it goes to, the free-space test, the player's snapshot key, and the
+// delivery of the staged picture to the clipboard or the wallpaper. The fake player writes a
+// real JPEG into the folder the program named when the key is pressed, as the real one does.
 #include "DiskFillsAfter.h"
 #include "LogCapture.h"
 #include "QStringPrinter.h"
+#include "ScopedEnvironment.h"
 #include "fakes/ProgramHarness.h"
 #include "snapshot/SnapshotLog.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -34,7 +36,8 @@ QStringList filesIn(const QString& folder) {
 }
 
 // A program started with the given snapshot target; the fake player's snapshot key writes a
-// 64 x 48 picture under `nextName` into the folder the player options name.
+// 64 x 48 picture under `nextName` into the folder the program named for it. `playerFolder` is
+// where the settings say that picture belongs.
 struct SnapshotProgram {
     explicit SnapshotProgram(int target, int wallpaperType = 0) {
         AppSettings settings = h.validSettings();
@@ -49,7 +52,7 @@ struct SnapshotProgram {
                                      : h.desktopDir.path();
         h.player->onSnapshot = [this] {
             if (nextName.isEmpty()) return QString();
-            const QString file = playerFolder + '/' + nextName;
+            const QString file = h.player->snapshotFolder + '/' + nextName;
             written = writePicture(file, QSize(64, 48), Qt::red);
             return written ? file : QString();
         };
@@ -90,15 +93,19 @@ TEST(Snapshot, NeedsTenKilobytesFreeWhereSnapshotsAreSaved) {
     }
 }
 
-TEST(Snapshot, AFailedQueryKeepsTheLastAnswerThatWorked) {
+// Only a known shortage refuses a snapshot: a query that answers nothing is no reason to say the
+// disk is full, and an answer for one folder says nothing about the next snapshot's.
+TEST(Snapshot, AFreeSpaceQueryThatAnswersNothingRefusesNothing) {
     SnapshotProgram p(0);
     ASSERT_TRUE(p.started);
     const struct {
         std::optional<std::uint64_t> free;
         bool proceeds;
     } steps[] = {
-        {std::nullopt, false},  // nothing known yet: 0 bytes
-        {20000, true},         {std::nullopt, true}, {100, false}, {std::nullopt, false},
+        {std::nullopt, true},
+        {100, false},
+        {std::nullopt, true},
+        {20000, true},
     };
     int step = 0;
     for (const auto& s : steps) {
@@ -112,15 +119,84 @@ TEST(Snapshot, AFailedQueryKeepsTheLastAnswerThatWorked) {
     }
 }
 
-TEST(Snapshot, OnlyTheSnapshotFolderIsAskedWhateverTheTarget) {
-    SnapshotProgram p(1);
+// The free space that counts is that of the folder the file is written to: for the clipboard
+// and the wallpaper their staging folder, not the snapshot folder.
+TEST(Snapshot, TheFolderTheFileGoesToIsAskedForFreeSpace) {
+    for (const int target : {0, 1, 2}) {
+        SCOPED_TRACE(target);
+        SnapshotProgram p(target);
+        ASSERT_TRUE(p.started);
+        p.h.diskSpace.free = 100;
+        p.snapshot();
+        EXPECT_EQ(p.h.diskSpace.queried, QStringList{p.playerFolder});
+        ASSERT_EQ(p.h.messages.shown.size(), 1u);
+        EXPECT_EQ(p.h.messages.shown[0].text, QStringLiteral("Insufficient disk space."));
+        EXPECT_TRUE(p.h.player->calls.isEmpty());
+        EXPECT_TRUE(filesIn(p.playerFolder).filter(QStringLiteral("IMG_")).isEmpty());
+    }
+}
+
+// A folder that is not there is named in the refusal, with its real cause; nothing is asked of
+// the player. The first snapshot of a program is no exception.
+TEST(Snapshot, AMissingFolderIsNamedInTheRefusal) {
+    for (const int target : {0, 2}) {
+        SCOPED_TRACE(target);
+        SnapshotProgram p(target);
+        ASSERT_TRUE(p.started);
+        ASSERT_TRUE(QDir(p.playerFolder).removeRecursively());
+        p.snapshot();
+        ASSERT_EQ(p.h.messages.shown.size(), 1u);
+        EXPECT_EQ(p.h.messages.shown[0].text,
+                  QStringLiteral("The snapshot could not be saved: the folder %1 does not exist.")
+                      .arg(p.playerFolder));
+        EXPECT_EQ(p.h.messages.shown[0].title, QStringLiteral("Error"));
+        EXPECT_TRUE(p.h.player->calls.isEmpty());
+        EXPECT_TRUE(p.h.player->notices.isEmpty());
+    }
+    // No staging folder at all (the wallpaper's could not be made).
+    SnapshotProgram p(2);
     ASSERT_TRUE(p.started);
-    p.h.diskSpace.free = 100;  // the snapshot folder is full; the staging folder is not asked
+    p.h.folders.wallpaper.clear();
     p.snapshot();
-    EXPECT_EQ(p.h.diskSpace.queried, QStringList{p.h.desktopDir.path()});
-    EXPECT_EQ(p.h.messages.shown.size(), 1u);
+    ASSERT_EQ(p.h.messages.shown.size(), 1u);
+    EXPECT_EQ(p.h.messages.shown[0].text,
+              QStringLiteral("The snapshot could not be saved: no folder was found for it."));
     EXPECT_TRUE(p.h.player->calls.isEmpty());
-    EXPECT_TRUE(filesIn(p.h.tempDir.path()).filter(QStringLiteral("IMG_")).isEmpty());
+}
+
+// With no snapshot folder set (a cleared folder box, a hand-edited file), snapshots go to the
+// desktop folder, or where there is none to the pictures folder, else the home folder: never to
+// a folder named by an empty text.
+TEST(Snapshot, WithoutASnapshotFolderTheDesktopPicturesOrHomeFolderTakesIt) {
+    QTemporaryDir home;
+    ScopedEnvironment env;
+    env.set("HOME", QFile::encodeName(home.path()));
+    QTemporaryDir pictures;
+    const struct {
+        const char* name;
+        bool desktop;
+        bool picturesThere;
+        QString expected;  // empty: the desktop
+    } cases[] = {
+        {"desktop", true, true, {}},
+        {"no desktop", false, true, pictures.path()},
+        {"neither", false, false, home.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SnapshotProgram p(0);
+        ASSERT_TRUE(p.started);
+        p.h.program->appSettings.snapshotPath.clear();
+        if (!c.desktop) p.h.folders.desktop = p.h.desktopDir.path() + QStringLiteral("/gone");
+        p.h.folders.pictures = c.picturesThere ? pictures.path() : QString();
+        p.snapshot();
+        const QString expected = c.expected.isEmpty() ? p.h.desktopDir.path() : c.expected;
+        EXPECT_EQ(p.h.diskSpace.queried, QStringList{expected});
+        EXPECT_EQ(p.h.player->snapshotFolder, expected);
+        EXPECT_TRUE(QFile::exists(expected + QStringLiteral("/IMG_00002.jpg")));
+        EXPECT_TRUE(p.h.messages.shown.empty());
+        QFile::remove(expected + QStringLiteral("/IMG_00002.jpg"));
+    }
 }
 
 TEST(Snapshot, ToAFileThePlayersPictureStaysWhereItWrote) {
@@ -137,24 +213,28 @@ TEST(Snapshot, ToAFileThePlayersPictureStaysWhereItWrote) {
     EXPECT_TRUE(p.h.messages.shown.empty());
 }
 
-TEST(Snapshot, ToTheClipboardTheNewestStagedPictureGoesThereAndIsDeleted) {
+// The picture delivered is the one this snapshot wrote, whatever else the shared staging
+// folder holds: another user's files sort after it and stay where they are.
+TEST(Snapshot, ToTheClipboardThePictureThisSnapshotWroteGoesThereAndIsDeleted) {
     SnapshotProgram p(1);
     ASSERT_TRUE(p.started);
     ASSERT_TRUE(writePicture(p.h.tempDir.filePath(QStringLiteral("IMG_00001.jpg")), QSize(32, 32),
                              Qt::blue));
-    // The temporary folder is everybody's: names in other letter case are not the player's.
-    for (const char* other : {"img_zzz.jpg", "IMG_00009.JPG"})
-        ASSERT_TRUE(
-            writePicture(p.h.tempDir.filePath(QLatin1String(other)), QSize(8, 8), Qt::blue));
+    const QStringList others = {"IMG_7.jpg", "IMG_zzz.jpg", "img_zzz.jpg", "IMG_00009.JPG"};
+    for (const QString& other : others)
+        ASSERT_TRUE(writePicture(p.h.tempDir.filePath(other), QSize(10, 10), Qt::red));
     QGuiApplication::clipboard()->clear();
     p.snapshot();
     ASSERT_TRUE(p.written);
+    EXPECT_EQ(p.h.player->snapshotFolder, p.h.tempDir.path());
     const QImage pasted = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(pasted.isNull());
     EXPECT_EQ(pasted.size(), QSize(64, 48));
+    QStringList left = others;
+    left << QStringLiteral("IMG_00001.jpg");
+    left.sort();
     EXPECT_EQ(filesIn(p.h.tempDir.path()).filter(QStringLiteral(".jpg"), Qt::CaseInsensitive),
-              (QStringList{QStringLiteral("IMG_00001.jpg"), QStringLiteral("IMG_00009.JPG"),
-                           QStringLiteral("img_zzz.jpg")}));
+              left);
     EXPECT_TRUE(p.h.messages.shown.empty());
 }
 
@@ -291,16 +371,16 @@ TEST(SnapshotNotice, SaysWhereThePictureWentOrThatItWentNowhere) {
         const char* pack;
         QString notice;  // %1: the folder the snapshot was meant for
     } cases[] = {
-        {"file", 0, true, true, "English.ini", "Saved IMG_00002.jpg"},
-        {"file in German", 0, true, true, "German.ini", "Gespeichert: IMG_00002.jpg"},
+        {"file", 0, true, true, "English.ini", "Saved IMG_00002.jpg in %1"},
+        {"file in German", 0, true, true, "German.ini", "Gespeichert: IMG_00002.jpg in %1"},
         {"clipboard", 1, true, true, "English.ini", "Copied to the clipboard"},
         {"wallpaper", 2, true, true, "English.ini", "Set as wallpaper"},
         {"file, no picture", 0, false, true, "English.ini", "Snapshot failed: there is no picture"},
         {"clipboard, no picture", 1, false, true, "English.ini",
          "Snapshot failed: there is no picture"},
-        {"file, folder gone", 0, false, false, "English.ini",
+        {"file, a file for a folder", 0, false, false, "English.ini",
          "Snapshot failed: %1 is not writable"},
-        {"wallpaper, folder gone", 2, false, false, "English.ini",
+        {"wallpaper, a file for a folder", 2, false, false, "English.ini",
          "Snapshot failed: %1 is not writable"},
     };
     for (const auto& c : cases) {
@@ -315,7 +395,10 @@ TEST(SnapshotNotice, SaysWhereThePictureWentOrThatItWentNowhere) {
         }
         if (!c.written) p.nextName.clear();
         if (!c.folderThere) {
+            // A file where the folder should be.
             ASSERT_TRUE(QDir(p.playerFolder).removeRecursively());
+            QFile file(p.playerFolder);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
         p.snapshot();
         EXPECT_EQ(p.h.player->notices,

@@ -85,6 +85,10 @@ public:
     // Shows a short text over the video, wherever the video is, for about two seconds. It is
     // drawn over the picture on screen and is never part of a frame or a snapshot.
     virtual void showNotice(const QString& text) = 0;
+    // The folder the "key-snapshot" action writes into from now on, whatever target is open:
+    // in place of the folder the target's options name ("snapshot-path="). An empty text goes
+    // back to the target's folder.
+    virtual void setSnapshotFolder(const QString& folder) = 0;
     // The file the last "key-snapshot" action wrote; empty when it wrote none.
     virtual QString lastSnapshot() const = 0;
 

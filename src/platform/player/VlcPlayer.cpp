@@ -454,12 +454,14 @@ void VlcPlayer::takeSnapshot() {
         qCDebug(lcPlayer) << "no frame to take a snapshot of";
         return;
     }
+    SnapshotSettings settings = loadedSnapshot_;
+    if (!snapshotFolder_.isEmpty()) settings.folder = snapshotFolder_;
     try {
-        lastSnapshot_ = writeSnapshot(atDisplayAspect(frame, sampleAspect), loadedSnapshot_);
+        lastSnapshot_ = writeSnapshot(atDisplayAspect(frame, sampleAspect), settings);
         if (!lastSnapshot_.isEmpty()) qCDebug(lcPlayer) << "snapshot written to" << lastSnapshot_;
     } catch (const FileWriteError& error) {
         qCWarning(lcPlayer) << "snapshot not written:" << error.what();
-        Q_EMIT snapshotNotWritten(snapshotFolder(loadedSnapshot_), error.diskFull());
+        Q_EMIT snapshotNotWritten(snapshotFolder(settings), error.diskFull());
     }
 }
 

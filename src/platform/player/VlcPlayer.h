@@ -72,6 +72,7 @@ public:
 
     bool fullScreen() const override;
     void showNotice(const QString& text) override;
+    void setSnapshotFolder(const QString& folder) override { snapshotFolder_ = folder; }
     QString lastSnapshot() const override { return lastSnapshot_; }
 
     // Beyond the seam: the mute state toggleMute() flips, and the notice on screen now.
@@ -130,6 +131,7 @@ private:
     quint64 currentTargetId_ = 0;  // the target play() plays
     quint64 loadedTargetId_ = 0;   // the target last handed to the engine
     SnapshotSettings loadedSnapshot_;
+    QString snapshotFolder_;  // over the loaded target's snapshot folder when not empty
     QString lastSnapshot_;
     HotkeyTable hotkeys_;
     int volume_ = 50;
