@@ -27,6 +27,7 @@
 #include "platform/player/VlcPlayer.h"
 #include "platform/skinhost/QmlSkinMovie.h"
 #include "platform/skinhost/SkinHostWidget.h"
+#include "playback/PlaybackState.h"
 #include "settings/SettingsFile.h"
 #include "skin/DvdBarForm.h"
 
@@ -177,8 +178,7 @@ void runFor(int seconds) {
 // From the disc's menu into its title, and on to its steady part.
 bool enterTitle(vidora::PlayerControl& player) {
     if (!runUntil([&] { return player.playing() && player.length() > 0; }, 20000)) return false;
-    player.setVariable(QStringLiteral("key-nav-activate"), 'a');
-    player.setVariable(QStringLiteral("key-pressed"), 'a');
+    player.navigate(vidora::MenuKey::Activate);
     return runUntil([&] { return player.length() > 30 && player.time() >= kSteadyFromSecond; },
                     30000);
 }
@@ -214,7 +214,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (doneMs_ < 0 && watched == surface_ && event->type() == QEvent::Paint) {
             vidora::MainForm& main = program_.mainForm();
-            if (surface_->hasFrame() && main.logoHide->isHidden() && shown(&main) &&
+            if (surface_->hasFrame() && !program_.playback().covered() && shown(&main) &&
                 program_.barLoaded() && shown(&program_.bar()))
                 doneMs_ = sinceMain.elapsed();
         }
@@ -236,14 +236,14 @@ public:
     DrawCounter(vidora::Program& program, QWidget* surface) {
         surface->installEventFilter(this);
         surface_ = surface;
-        if (auto* movie = qobject_cast<vidora::QmlSkinMovie*>(program.mainForm().player)) {
+        if (auto* movie = qobject_cast<vidora::QmlSkinMovie*>(&program.mainForm().skin())) {
             playerHost_ = movie->hostWidget();
             playerHost_->installEventFilter(this);
         }
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
                 [this] { paintedThisPass_ = false; });
         int index = 0;
-        for (vidora::SkinMovie* skin : {program.mainForm().player, program.bar().gui}) {
+        for (vidora::SkinMovie* skin : {&program.mainForm().skin(), &program.bar().skin()}) {
             auto* movie = qobject_cast<vidora::QmlSkinMovie*>(skin);
             const int slot = index++;
             if (movie == nullptr) continue;
@@ -331,7 +331,7 @@ int runProgram(const QString& mode, const QString& folder, const QString& disc, 
     // Start-up returns before the event loop paints anything: the watch sees the first paint.
     std::unique_ptr<StartupWatch> watch;
     if (playing) {
-        auto* surface = program.mainForm().stage->widget()->findChild<vidora::VideoSurface*>();
+        auto* surface = program.player().widget()->findChild<vidora::VideoSurface*>();
         if (surface == nullptr) return 1;
         watch = std::make_unique<StartupWatch>(program, surface);
     }
@@ -339,12 +339,11 @@ int runProgram(const QString& mode, const QString& folder, const QString& disc, 
     if (playing) {
         if (!runUntil([&] { return watch && watch->doneMs() >= 0; }, 30000)) return 1;
         startupMs = watch->doneMs();
-        if (!enterTitle(*program.mainForm().stage)) return 1;
+        if (!enterTitle(program.player())) return 1;
     } else {
         runFor(3);  // start-up settles
     }
-    DrawCounter counter(program,
-                        program.mainForm().stage->widget()->findChild<vidora::VideoSurface*>());
+    DrawCounter counter(program, program.player().widget()->findChild<vidora::VideoSurface*>());
     const double start = cpuSeconds();
     runFor(seconds);
     report(playing ? "program" : "idle", seconds, cpuSeconds() - start, startupMs, counter.text());

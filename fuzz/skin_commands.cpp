@@ -2,6 +2,7 @@
 // on fakes (offscreen). Each input is a fresh program: its first byte chooses the disc's state
 // (none, playing, paused), then every line is one command: a first character 'p' sends the rest
 // to the main skin, anything else to the control bar; a tab parts the command from its arguments.
+#include "Controls.h"
 #include "FuzzSupport.h"
 #include "fakes/ProgramHarness.h"
 
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(h.start());
     const int state = static_cast<std::uint8_t>(input[0]) % 3;
     if (state != 0) {
-        h.main().SetTransportEnabled(true);
+        h.program->playback().setTransportEnabled(true);
         h.player->count = 1;
         h.player->isPlaying = state == 1;
         h.player->pos = 0.5f;

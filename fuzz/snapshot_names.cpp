@@ -8,6 +8,7 @@
 // Input: the first byte chooses the target (even: a file in the snapshot folder, odd: the
 // clipboard through the staging folder); every line after it is one entry, its first byte the
 // kind and the rest its name.
+#include "Controls.h"
 #include "FuzzSupport.h"
 #include "fakes/ProgramHarness.h"
 #include "platform/WholeFile.h"
@@ -111,7 +112,7 @@ Setup& setup() {
         test::ProgramHarness& h = made->h;
         h.writeConfig(h.validSettings());
         FUZZ_CHECK(h.start());
-        h.main().movieTimer->stop();
+        test::control<QTimer>(h.main(), "movieTimer")->stop();
         const QDir scratch(fuzz::scratchDir().path());
         FUZZ_CHECK(scratch.mkpath(QStringLiteral("snapshots")));
         FUZZ_CHECK(scratch.mkpath(QStringLiteral("staging")));

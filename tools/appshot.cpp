@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         vidora::Program program(desktop.platform());
         if (!program.start(disc)) return fail("the program did not start");
         vidora::MainForm& main = program.mainForm();
-        vidora::PlayerControl& stage = *main.stage;
+        vidora::PlayerControl& stage = program.player();
         // The disc opens on its short menu; OK on the bar plays the title.
         if (!waitUntil([&] { return stage.playing() && stage.length() > 0; }, 60000))
             return fail("the disc's menu did not play");

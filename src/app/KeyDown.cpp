@@ -3,8 +3,10 @@
 #include "app/KeyCommands.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
-#include "platform/player/PlayerControl.h"
-#include "skin/DvdBarForm.h"
+#include "playback/TrackChoices.h"
+#include "playback/Transport.h"
+
+#include <cstdlib>
 
 namespace vidora {
 
@@ -14,14 +16,13 @@ constexpr int kVolumeStepsPerPress = 5;
 }  // namespace
 
 void MainForm::KeyDown(KeyCommand command) {
-    dvdBarForm& bar = program_.bar();
-    const auto volumeSteps = [&bar](const char* step) {
-        for (int i = 0; i < kVolumeStepsPerPress; ++i)
-            bar.gui_FSCommand(QLatin1String(step), QString());
+    Transport& transport = program_.transport();
+    const auto volumeSteps = [&transport](int step) {
+        for (int i = 0; i < kVolumeStepsPerPress; ++i) transport.volumeStep(step);
     };
     switch (command) {
         case KeyCommand::PlayPause:
-            stage->playing() ? pauseButton_Click() : playButton_Click();
+            transport.playPause();
             break;
         case KeyCommand::Rewind:
             rewindButton_Click();
@@ -30,10 +31,10 @@ void MainForm::KeyDown(KeyCommand command) {
             ffButton_Click();
             break;
         case KeyCommand::VolumeUp:
-            volumeSteps("vol+");
+            volumeSteps(+1);
             break;
         case KeyCommand::VolumeDown:
-            volumeSteps("vol-");
+            volumeSteps(-1);
             break;
         case KeyCommand::Mute:
             muteStatus_Click();
@@ -42,7 +43,7 @@ void MainForm::KeyDown(KeyCommand command) {
             FullScreen();
             break;
         case KeyCommand::LeaveFullScreen:
-            if (stage->fullScreen()) FullScreen();
+            transport.leaveFullScreen();
             break;
         case KeyCommand::Snapshot:
             Snapshot();
@@ -51,16 +52,16 @@ void MainForm::KeyDown(KeyCommand command) {
             FrameStep();
             break;
         case KeyCommand::NextAudioTrack:
-            NextAudioTrack();
+            program_.tracks().nextAudioTrack();
             break;
         case KeyCommand::NextSubtitle:
-            NextSubtitleTrack();
+            program_.tracks().nextSubtitle();
             break;
         case KeyCommand::PreviousChapter:
-            StepChapter(-1);
+            program_.tracks().stepChapter(-1);
             break;
         case KeyCommand::NextChapter:
-            StepChapter(+1);
+            program_.tracks().stepChapter(+1);
             break;
     }
 }

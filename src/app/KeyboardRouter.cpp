@@ -15,7 +15,9 @@ namespace {
 constexpr int kNotch = 120;  // one wheel notch, in eighths of a degree
 }  // namespace
 
-KeyboardRouter::KeyboardRouter(MainForm& main, QWidget* bar) : main_(main), bar_(bar) {
+KeyboardRouter::KeyboardRouter(MainForm& main, const QWidget* video, const QWidget* cover,
+                               const PlayerControl& player)
+    : main_(main), video_(video), cover_(cover), player_(player) {
     qApp->installEventFilter(this);
 }
 
@@ -36,9 +38,8 @@ bool KeyboardRouter::ours(const QWidget* widget) const {
 }
 
 bool KeyboardRouter::overVideo(const QWidget* widget) const {
-    const QWidget* video = main_.stage != nullptr ? main_.stage->widget() : nullptr;
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        if (w == video || w == main_.logoHide) return true;
+        if (w == video_ || w == cover_) return true;
     }
     return false;
 }
@@ -74,8 +75,7 @@ bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton || !overVideo(widget)) return false;
-            if (main_.logoHide != nullptr && main_.logoHide->isVisible() &&
-                !main_.stage->fullScreen())
+            if (cover_->isVisible() && !player_.fullScreen())
                 return false;  // nothing plays: no video to enlarge
             main_.FullScreen();
             return true;

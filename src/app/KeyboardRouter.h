@@ -7,6 +7,7 @@ class QWidget;
 namespace vidora {
 
 class MainForm;
+class PlayerControl;
 
 // Watches the application's input for the main window, the control bar and the full-screen
 // video (a window of its own inside the video area): keys run MainForm::KeyDown, the wheel
@@ -15,7 +16,9 @@ class MainForm;
 class KeyboardRouter : public QObject {
     Q_OBJECT
 public:
-    KeyboardRouter(MainForm& main, QWidget* bar);
+    // `video` is the video area, `cover` the black cover over it while nothing plays.
+    KeyboardRouter(MainForm& main, const QWidget* video, const QWidget* cover,
+                   const PlayerControl& player);
     ~KeyboardRouter() override;
 
     void setBar(QWidget* bar);
@@ -28,7 +31,10 @@ private:
     bool overVideo(const QWidget* widget) const;
 
     MainForm& main_;
-    QWidget* bar_;
+    const QWidget* video_;
+    const QWidget* cover_;
+    const PlayerControl& player_;
+    QWidget* bar_ = nullptr;
     int wheelRest_ = 0;  // eighths of a degree not yet turned into a notch
 };
 

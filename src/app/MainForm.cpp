@@ -8,19 +8,25 @@
 
 #include "app/Program.h"
 #include "app/StartupFiles.h"
+#include "drives/DiscStart.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
-#include "platform/ScreenSaver.h"
 #include "platform/Splash.h"
 #include "platform/UserFolders.h"
 #include "platform/player/PlayerControl.h"
 #include "platform/skinhost/SkinMovie.h"
+#include "playback/PlaybackState.h"
+#include "playback/ProgressTick.h"
+#include "playback/ScreenSaverRule.h"
+#include "playback/Transport.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLog.h"
+#include "settings/SettingsStore.h"
 #include "skin/DvdBarForm.h"
 #include "skin/Hooking.h"
 #include "skin/SkinVariableNames.h"
+#include "snapshot/SnapshotFolders.h"
 #include "snapshot/SnapshotLog.h"
 
 #include <QCloseEvent>
@@ -100,24 +106,17 @@ MainForm::MainForm(Program& program) : program_(program) {
     player->widget()->setGeometry(QRect(QPoint(0, 0), kPlayerInitialSize));
     connect(player, &SkinMovie::fsCommand, this, &MainForm::player_FSCommand);
 
-    stageOwner_ = program_.platform().makePlayer();
-    stage = stageOwner_.get();
+    stage = &program_.player();
     stage->widget()->setParent(this);
     stage->widget()->setObjectName(QStringLiteral("stage"));
     stage->widget()->setGeometry(QRect(QPoint(0, 0), kStageSize));
-    connect(stage, &PlayerControl::playbackFailed, this, &MainForm::onPlaybackFailed);
-    // The skins' changes go out with the video's frames, not between them, and so does this
+    // The skin's changes go out with the video's frames, not between them, and so does this
     // window's picture on the screen.
     pacedUpdates_ = new FramePacedUpdates(this);
     connect(stage, &PlayerControl::videoFrame, this, [this] {
         player->videoFrame();
-        if (program_.barLoaded()) program_.bar().gui->videoFrame();
         pacedUpdates_->videoFrame();
     });
-    connect(stage, &PlayerControl::snapshotNotWritten, this,
-            [this](const QString& folder, bool diskFull) {
-                snapshotFailure_ = SnapshotFailure{folder, diskFull};
-            });
 
     logoHide = new QWidget(this);
     logoHide->setObjectName(QStringLiteral("logoHide"));
@@ -136,10 +135,12 @@ MainForm::MainForm(Program& program) : program_(program) {
     idleHint->setStyleSheet(QStringLiteral("color: #6d7889; font-size: 13px;"));
     idleHint->setGeometry(QRect(QPoint(0, 0), kStageSize).adjusted(24, 0, -24, 0));
 
-    keyboard_ = std::make_unique<KeyboardRouter>(*this, nullptr);
+    keyboard_ = std::make_unique<KeyboardRouter>(*this, stage->widget(), logoHide, *stage);
+    followPlayback();
 
     // The progress timer runs from the creation of the main window until it closes.
     movieTimer = new QTimer(this);
+    movieTimer->setObjectName(QStringLiteral("movieTimer"));
     movieTimer->setInterval(10);
     connect(movieTimer, &QTimer::timeout, this, &MainForm::movieTimer_Timer);
     movieTimer->start();
@@ -148,9 +149,46 @@ MainForm::MainForm(Program& program) : program_(program) {
     program_.platform().splash->show(program_.appDir() + QStringLiteral("/Splash.spl"));
 }
 
-MainForm::~MainForm() {
-    // The program ends: the screen saver is the desktop's again.
-    InhibitScreenSaver(false);
+MainForm::~MainForm() = default;
+
+void MainForm::followPlayback() {
+    const PlaybackState& state = program_.playback();
+    const auto enableTransport = [this](bool enabled) {
+        for (QPushButton* button : {playButton, stopButton, pauseButton, rewindButton, ffButton})
+            button->setEnabled(enabled);
+    };
+    enableTransport(state.transportEnabled());
+    connect(&state, &PlaybackState::transportEnabledChanged, this, enableTransport);
+    logoHide->setVisible(state.covered());
+    connect(&state, &PlaybackState::coveredChanged, logoHide, &QWidget::setVisible);
+    connect(&state, &PlaybackState::timeChanged, this, &MainForm::showTime);
+    connect(&state, &PlaybackState::knobTextChanged, this,
+            [this](const QString& text) { player->setVariable(skinvars::kKnobPosition, text); });
+    // The main skin's seek bubble turns a knob position into a time.
+    connect(&state, &PlaybackState::totalSecondsChanged, this, [this](int seconds) {
+        player->setVariable(skinvars::kTotalSeconds, QString::number(seconds));
+    });
+    connect(&state, &PlaybackState::progressChanged, movieProgress, &QProgressBar::setValue);
+    connect(&state, &PlaybackState::mutedChanged, this, [this](bool muted) {
+        muteStatus->setText(muted ? kMutedGlyph : kSoundOnGlyph);
+        muteStatus->repaint();
+    });
+    volumeSlider->setValue(state.volume());
+    connect(&state, &PlaybackState::volumeChanged, volumeSlider, &QSlider::setValue);
+    connect(&program_.discStart(), &DiscStart::discNamed, this,
+            [this](const QString&, const QString& name) {
+                player->setVariable(skinvars::kFileName, name);
+            });
+}
+
+void MainForm::showTime() {
+    const PlaybackState& state = program_.playback();
+    timeElapsed->setText(state.loading() ? program_.caption(keys::kLoading) : state.timeText());
+}
+
+void MainForm::retranslate() {
+    idleHint->setText(program_.caption(keys::kIdleHint));
+    showTime();
 }
 
 bool MainForm::Form_Load(const QString& commandLine) {
@@ -178,12 +216,11 @@ bool MainForm::Form_Load(const QString& commandLine) {
     // The control bar's movie, rebuilt from its two stored pieces.
     assembleControlBarMovie();
     // Nothing plays yet: transport off, the cover over the video, the engine's volume shown.
-    SetTransportEnabled(false);
+    PlaybackState& state = program_.playback();
+    state.setTransportEnabled(false);
     logoHide->move(stage->widget()->x(), logoHide->y());
-    volumeSlider->setValue(stage->volume());
-    movieProgress->setValue(0);
-    // The settings file has not been opened in this start.
-    configOpened_ = false;
+    state.setVolume(stage->volume());
+    state.setProgress(0);
     // The window takes the skin movie's stage size.
     bool widthOk = false;
     bool heightOk = false;
@@ -198,25 +235,24 @@ bool MainForm::Form_Load(const QString& commandLine) {
     keyboard_->setBar(&bar);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + (screen.width() - width) / 2, bar.y() - height);
-    // The skins show the program's name and no time yet.
+    // The main skin shows the program's name.
     player->setVariable(skinvars::kFileName, QStringLiteral("Vidora"));
-    bar.gui->setVariable(skinvars::kTimeElapsed, QString());
 
     // Settings, player options, language, then the disc of the command line. A settings file that
     // cannot be loaded is replaced with the defaults.
     bool settingsLoaded = false;
     try {
-        LoadConfigurations();
+        program_.settingsStore().load();
         settingsLoaded = true;
         if (program_.appSettings.snapshotPath.isEmpty())
-            program_.appSettings.snapshotPath = DefaultSnapshotFolder();
+            program_.appSettings.snapshotPath = defaultSnapshotFolder(*platform.folders);
         if (program_.appSettings.languageFile.trimmed().isEmpty())
             program_.appSettings.languageFile = QStringLiteral("English.ini");
-        SaveOptions();
-        ApplyLanguage();
+        program_.settingsStore().applyPlayerOptions();
+        program_.applyLanguage();
         platform.splash->close();
         bar.show();
-        PlayDVD(commandLine);
+        program_.discStart().play(commandLine);
     } catch (const std::exception& error) {
         if (!settingsLoaded) {
             qCInfo(lcSettings) << "start-up recovers the settings:" << error.what();
@@ -236,10 +272,10 @@ void MainForm::recoverSettings(const QString& commandLine) {
     Platform& platform = program_.platform();
     const QString configFile = program_.settingsDir() + QStringLiteral("/Config.cfg");
     const QString keptFile = configFile + QStringLiteral(".bad");
-    auto defaults = [this](std::int16_t snapshotTarget) {
+    auto defaults = [&platform](std::int16_t snapshotTarget) {
         AppSettings settings;
         settings.languageFile = QStringLiteral("English.ini");
-        settings.snapshotPath = DefaultSnapshotFolder();
+        settings.snapshotPath = defaultSnapshotFolder(*platform.folders);
         settings.useOverlay = 1;
         settings.disableScreenSaver = 0;
         settings.snapshotTarget = snapshotTarget;
@@ -284,8 +320,8 @@ void MainForm::recoverSettings(const QString& commandLine) {
     // The running program sends snapshots to files; the file written above says clipboard.
     program_.appSettings = defaults(SnapshotTarget::File);
     // Player options and captions from the defaults.
-    SaveOptions();
-    ApplyLanguage();
+    program_.settingsStore().applyPlayerOptions();
+    program_.applyLanguage();
     platform.splash->close();
     // Say what happened to the file.
     platform.messages->show(lines.join(QChar(13)), QStringLiteral("Vidora"),
@@ -293,7 +329,7 @@ void MainForm::recoverSettings(const QString& commandLine) {
                             MessageButtons::Ok);
     // Then start as usual: the control bar, and the disc of the command line.
     program_.bar().show();
-    PlayDVD(commandLine);
+    program_.discStart().play(commandLine);
 }
 
 void MainForm::assembleControlBarMovie() {
@@ -307,13 +343,13 @@ void MainForm::assembleControlBarMovie() {
 
 void MainForm::Form_Unload(int& cancel) {
     // A disc that is still opening keeps the window open.
-    if (isLoading()) {
+    if (program_.playback().loading()) {
         cancel = 1;
         return;
     }
     StopHook();
     program_.unloadAbout();
-    InhibitScreenSaver(false);
+    program_.screenSaverRule().release();
     if (OptionsDialog* options = program_.optionsIfLoaded()) options->close();
     if (program_.barLoaded()) program_.bar().close();
 }
@@ -336,36 +372,6 @@ void MainForm::StartHook() {
 
 void MainForm::StopHook() {
     hookFlashWindow(program_.hooking, this, HookPlayerWindow, false);
-}
-
-void MainForm::InhibitScreenSaver(bool inhibit) {
-    ScreenSaver* saver = program_.platform().screenSaver;
-    if (saver == nullptr || inhibit == screenSaverInhibited_) return;
-    screenSaverInhibited_ = inhibit;
-    if (inhibit)
-        saver->inhibit(QStringLiteral("Playing a DVD"));
-    else
-        saver->release();
-}
-
-bool MainForm::isLoading() const {
-    return timeElapsed->text() == program_.caption(keys::kLoading);
-}
-
-QString MainForm::DefaultSnapshotFolder() const {
-    const UserFolders& folders = *program_.platform().folders;
-    const QString desktop = folders.desktopFolder();
-    if (!desktop.isEmpty() && QFileInfo(desktop).isDir()) return desktop;
-    // A fresh account, or a desktop without the folder: snapshots still need a home.
-    const QString pictures = folders.picturesFolder();
-    const QString folder =
-        !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
-    qCInfo(lcSnapshot) << "there is no desktop folder; snapshots go to" << folder;
-    return folder;
-}
-
-QString MainForm::GetWallpaperFolder() const {
-    return program_.platform().folders->wallpaperFolder();
 }
 
 }  // namespace vidora

@@ -1,15 +1,38 @@
 #include "app/Program.h"
 
 #include "app/MainForm.h"
+#include "drives/DiscStart.h"
+#include "drives/TrayDoor.h"
+#include "platform/player/PlayerControl.h"
+#include "playback/PlaybackState.h"
+#include "playback/ProgressTick.h"
+#include "playback/ScreenSaverRule.h"
+#include "playback/TrackChoices.h"
+#include "playback/Transport.h"
 #include "settings/OptionsDialog.h"
+#include "settings/SettingsStore.h"
 #include "shell/AboutForm.h"
 #include "skin/DvdBarForm.h"
+#include "snapshot/SnapshotTaker.h"
 
 namespace vidora {
 
 Program::Program(Platform platform)
     : platform_(std::move(platform)),
-      language_(platform_.appDir, appSettings, platform_.settingsDir) {}
+      language_(platform_.appDir, appSettings, platform_.settingsDir) {
+    player_ = platform_.makePlayer();
+    playback_ = std::make_unique<PlaybackState>();
+    screenSaverRule_ = std::make_unique<ScreenSaverRule>(platform_.screenSaver, appSettings);
+    progress_ = std::make_unique<ProgressTick>(*player_, *playback_, *screenSaverRule_);
+    transport_ =
+        std::make_unique<Transport>(*player_, *platform_.waits, *playback_, *progress_, language_);
+    tracks_ = std::make_unique<TrackChoices>(*player_, *progress_, language_);
+    settingsStore_ = std::make_unique<SettingsStore>(settingsDir(), appSettings, playerOptions,
+                                                     *platform_.folders);
+    discStart_ = std::make_unique<DiscStart>(*this);
+    trayDoor_ = std::make_unique<TrayDoor>(*this);
+    snapshots_ = std::make_unique<SnapshotTaker>(*this);
+}
 
 Program::~Program() {
     // The windows go before the state they refer to.
@@ -18,6 +41,16 @@ Program::~Program() {
     for (const QPointer<OptionsDialog>& unloaded : unloadedOptions_) delete unloaded.data();
     bar_.reset();
     mainForm_.reset();
+    snapshots_.reset();
+    trayDoor_.reset();
+    discStart_.reset();
+    settingsStore_.reset();
+    tracks_.reset();
+    transport_.reset();
+    progress_.reset();
+    screenSaverRule_.reset();
+    playback_.reset();
+    player_.reset();
 }
 
 bool Program::start(const QString& commandLine) {
@@ -25,6 +58,14 @@ bool Program::start(const QString& commandLine) {
     if (!mainForm_->Form_Load(commandLine)) return false;
     mainForm_->show();
     return true;
+}
+
+void Program::applyLanguage() {
+    options().retranslate();
+    about().Form_Load();
+    if (mainForm_) mainForm_->retranslate();
+    if (bar_) bar_->retranslate();
+    qtLanguage_.apply(packFileName(appSettings.languageFile));
 }
 
 dvdBarForm& Program::bar() {

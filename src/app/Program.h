@@ -2,6 +2,7 @@
 
 #include "drives/DriveState.h"
 #include "lang/LanguageReader.h"
+#include "lang/QtLanguage.h"
 #include "platform/Platform.h"
 #include "settings/AppSettings.h"
 #include "skin/Hooking.h"
@@ -19,11 +20,23 @@ class MainForm;
 class dvdBarForm;
 class OptionsDialog;
 class AboutForm;
+class PlayerControl;
+class PlaybackState;
+class ScreenSaverRule;
+class ProgressTick;
+class Transport;
+class TrackChoices;
+class SettingsStore;
+class DiscStart;
+class TrayDoor;
+class SnapshotTaker;
 
-// The composition root: owns the platform services, the state the windows share and the
-// windows themselves. One per process; every test makes a fresh one.
+// The composition root: owns the platform services, the player, the logic objects (what the
+// program does with a disc, owning no widget) and the windows that show them. One per process;
+// every test makes a fresh one.
 class Program {
 public:
+    // Makes the player and the logic objects; the windows come with start().
     explicit Program(Platform platform);
     ~Program();
     Program(const Program&) = delete;
@@ -43,9 +56,25 @@ public:
 
     // The translated text of a key from the active language pack, or the English default.
     QString caption(const Caption& text) const { return language_.SetCaptionfromINI(text); }
+    const LanguageReader& language() const { return language_; }
+
+    // The player behind the video area, and the logic objects.
+    PlayerControl& player() { return *player_; }
+    PlaybackState& playback() { return *playback_; }
+    ScreenSaverRule& screenSaverRule() { return *screenSaverRule_; }
+    ProgressTick& progress() { return *progress_; }
+    Transport& transport() { return *transport_; }
+    TrackChoices& tracks() { return *tracks_; }
+    SettingsStore& settingsStore() { return *settingsStore_; }
+    DiscStart& discStart() { return *discStart_; }
+    TrayDoor& trayDoor() { return *trayDoor_; }
+    SnapshotTaker& snapshots() { return *snapshots_; }
+
+    // Shows every loaded window (loading the options dialog and the About window) in the
+    // language of the settings, Qt's own dialogs included.
+    void applyLanguage();
 
     MainForm& mainForm() { return *mainForm_; }
-    bool mainFormExists() const { return mainForm_ != nullptr; }
     // The control bar loads on its first use.
     dvdBarForm& bar();
     bool barLoaded() const { return bar_ != nullptr; }
@@ -70,6 +99,18 @@ public:
 private:
     Platform platform_;
     LanguageReader language_;
+    // The logic refers to the player, the windows to both: they go in the opposite order.
+    std::unique_ptr<PlayerControl> player_;
+    std::unique_ptr<PlaybackState> playback_;
+    std::unique_ptr<ScreenSaverRule> screenSaverRule_;
+    std::unique_ptr<ProgressTick> progress_;
+    std::unique_ptr<Transport> transport_;
+    std::unique_ptr<TrackChoices> tracks_;
+    std::unique_ptr<SettingsStore> settingsStore_;
+    std::unique_ptr<DiscStart> discStart_;
+    std::unique_ptr<TrayDoor> trayDoor_;
+    std::unique_ptr<SnapshotTaker> snapshots_;
+    QtLanguage qtLanguage_;
     std::unique_ptr<MainForm> mainForm_;
     std::unique_ptr<dvdBarForm> bar_;
     std::unique_ptr<OptionsDialog> options_;

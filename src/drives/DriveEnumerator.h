@@ -9,7 +9,6 @@ namespace vidora {
 
 class DiscDevices;
 class OpticalDrives;
-class Program;
 
 // One entry of the drive list: a designator and its menu caption.
 struct DriveEntry {
@@ -21,10 +20,5 @@ struct DriveEntry {
 // opened during this run. An unreadable disc is captioned with `insertText`.
 std::vector<DriveEntry> listDrives(OpticalDrives& drives, DiscDevices& devices,
                                    const QStringList& discImages, const QString& insertText);
-
-// Rebuilds `labels` and, when a drive was found, the drive list of the program; trims the
-// drive menu to its first item, which reads "<No DVD drives were found>" when none was found.
-// Returns the number of drives found.
-int EnumerateDvdDrives(Program& program, QStringList& labels);
 
 }  // namespace vidora

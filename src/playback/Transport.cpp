@@ -1,131 +1,99 @@
-// The transport commands of the main window: play, pause, stop, fast forward, rewind, mute,
-// volume, full screen and the options command.
-#include "app/MainForm.h"
-#include "app/Program.h"
+#include "playback/Transport.h"
+
+#include "lang/LanguageReader.h"
 #include "platform/Waits.h"
 #include "platform/player/PlayerControl.h"
-#include "platform/skinhost/SkinMovie.h"
-#include "settings/OptionsDialog.h"
-#include "skin/DvdBarForm.h"
-#include "skin/SkinVariableNames.h"
+#include "playback/PlaybackState.h"
+#include "playback/ProgressTick.h"
+
+#include <algorithm>
 
 namespace vidora {
 
-namespace {
-constexpr int kFullScreenKey = 102;  // "f"
-}  // namespace
+Transport::Transport(PlayerControl& player, Waits& waits, PlaybackState& state,
+                     ProgressTick& progress, const LanguageReader& captions)
+    : player_(player), waits_(waits), state_(state), progress_(progress), captions_(captions) {}
 
-void MainForm::SetTransportEnabled(bool enabled) {
-    // The menus come into being here if need be, so that the Edit menu never misses a switch.
-    program_.options().editMenu->setEnabled(enabled);
-    playButton->setEnabled(enabled);
-    stopButton->setEnabled(enabled);
-    pauseButton->setEnabled(enabled);
-    rewindButton->setEnabled(enabled);
-    ffButton->setEnabled(enabled);
-    writeSkinState();
+void Transport::play() {
+    if (player_.playlistCount() <= 0 || player_.playing()) return;
+    // The transport is off on the first start after idle: show the loading text.
+    if (!state_.transportEnabled()) state_.setLoading();
+    player_.play();
+    waits_.sleep(kBlockingWaitMs);
 }
 
-void MainForm::playButton_Click() {
-    if (stage->playlistCount() <= 0 || stage->playing()) return;
-    // The buttons are disabled on the first start after idle: show the loading text.
-    if (!playButton->isEnabled()) setTimeText(program_.caption(keys::kLoading));
-    stage->play();
-    program_.platform().waits->sleep(kBlockingWaitMs);
+void Transport::pause() {
+    if (player_.position() >= 0 && player_.playing()) player_.pause();
 }
 
-void MainForm::pauseButton_Click() {
-    if (stage->position() >= 0 && stage->playing()) stage->pause();
+void Transport::playPause() {
+    player_.playing() ? pause() : play();
 }
 
-void MainForm::stopButton_Click() {
+void Transport::stop() {
     // A disc that is still opening is not stopped.
-    if (isLoading()) return;
-    movieProgress->setValue(0);
-    setTimeText(QString());
-    resetKnob();
-    if (stage->position() >= 0) {
-        stage->stop();
-        program_.platform().waits->sleep(kBlockingWaitMs);
+    if (state_.loading()) return;
+    state_.setProgress(0);
+    state_.setTimeText(QString());
+    progress_.resetKnob();
+    if (player_.position() >= 0) {
+        player_.stop();
+        waits_.sleep(kBlockingWaitMs);
     }
 }
 
-namespace {
-void shuttleKeepingPause(PlayerControl& stage, int seconds) {
-    if (stage.position() < 0 || stage.playlistCount() <= 0) return;
-    const bool paused = !stage.playing();
-    if (paused) stage.play();
-    stage.shuttle(seconds);
-    if (paused) stage.pause();
-}
-}  // namespace
-
-void MainForm::ffButton_Click() {
-    shuttleKeepingPause(*stage, +5);
-    refreshWhilePaused();
-}
-
-void MainForm::rewindButton_Click() {
-    shuttleKeepingPause(*stage, -5);
-    refreshWhilePaused();
-}
-
-void MainForm::muteStatus_Click() {
-    stage->toggleMute();
-    muteStatus->setText(muteStatus->text() == kSoundOnGlyph ? kMutedGlyph : kSoundOnGlyph);
-    writeSkinState();
-}
-
-void MainForm::volumeSlider_MouseMove(int button, int /*shift*/, int /*x*/, int /*y*/) {
-    if (button != 1) return;
-    if (muteStatus->text() == kMutedGlyph) {
-        muteStatus_Click();
-        muteStatus->repaint();
+void Transport::skipKeepingPause(int seconds) {
+    if (player_.position() >= 0 && player_.playlistCount() > 0) {
+        const bool paused = !player_.playing();
+        if (paused) player_.play();
+        player_.shuttle(seconds);
+        if (paused) player_.pause();
     }
-    stage->setVolume(volumeSlider->value());
+    progress_.refreshWhilePaused();
 }
 
-void MainForm::FullScreen() {
-    stage->setVariable(QStringLiteral("key-fullscreen"), kFullScreenKey);
-    stage->setVariable(QStringLiteral("key-pressed"), kFullScreenKey);
+void Transport::forward() {
+    skipKeepingPause(+5);
+}
+
+void Transport::rewind() {
+    skipKeepingPause(-5);
+}
+
+void Transport::frameStep() {
+    if (player_.position() < 0 || player_.playlistCount() <= 0) return;
+    player_.nextFrame();
+    progress_.refreshWhilePaused();
+}
+
+void Transport::toggleMute() {
+    player_.toggleMute();
+    state_.setMuted(!state_.muted());
+}
+
+void Transport::setVolume(int volume) {
+    volume = std::clamp(volume, 0, 100);
+    if (state_.muted()) toggleMute();
+    state_.setVolume(volume);
+    player_.setVolume(volume);
+}
+
+void Transport::volumeStep(int delta) {
+    const int volume = state_.volume();
+    const bool withinBound = delta > 0 ? volume < 100 : volume > 0;
+    if (!withinBound || state_.muted()) return;
+    setVolume(volume + delta);
+}
+
+void Transport::toggleFullScreen() {
+    player_.setFullScreen(!player_.fullScreen());
     // The full-screen video covers the control bar: say how to get back.
-    if (stage->fullScreen()) stage->showNotice(program_.caption(keys::kFullScreenHint));
+    if (player_.fullScreen())
+        player_.showNotice(captions_.SetCaptionfromINI(keys::kFullScreenHint));
 }
 
-void MainForm::FrameStep() {
-    if (stage->position() < 0 || stage->playlistCount() <= 0) return;
-    stage->nextFrame();
-    refreshWhilePaused();
-}
-
-void MainForm::setTimeText(const QString& text) {
-    timeElapsed->setText(text);
-    if (program_.barLoaded()) program_.bar().gui->setVariable(skinvars::kTimeElapsed, text);
-}
-
-void MainForm::writeSkinState() {
-    if (!program_.barLoaded()) return;
-    SkinMovie& gui = *program_.bar().gui;
-    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    gui.setVariable(skinvars::kMuted, flag(muteStatus->text() == kMutedGlyph));
-    // Play does something once a disc is loaded; a snapshot needs a picture.
-    gui.setVariable(skinvars::kPlayEnabled, flag(stage->playlistCount() > 0));
-    gui.setVariable(skinvars::kSnapshotEnabled, flag(playButton->isEnabled()));
-}
-
-void MainForm::optionsMenuCommand_Click() {
-    OptionsDialog& dialog = program_.options();
-    if (isVisible()) {
-        dialog.adjustSize();
-        dialog.move(frameGeometry().center() - dialog.rect().center());
-    }
-    // Modal: the other windows take no input, while the progress timer, the skins and the
-    // player go on. Cancel unloads the dialog during this call: it is not touched afterwards.
-    dialog.exec();
-    // The About window takes the texts of the language chosen when the caption pass loads it.
-    program_.unloadAbout();
-    ApplyLanguage();
-    program_.bar().writeVolumeText();
+void Transport::leaveFullScreen() {
+    if (player_.fullScreen()) toggleFullScreen();
 }
 
 }  // namespace vidora

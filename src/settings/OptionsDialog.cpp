@@ -2,7 +2,10 @@
 
 #include "app/MainForm.h"
 #include "app/Program.h"
+#include "drives/DiscStart.h"
 #include "folderbrowse/FolderBrowse.h"
+#include "playback/PlaybackState.h"
+#include "playback/Transport.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -20,9 +23,12 @@ OptionsDialog::OptionsDialog(Program& program) : QDialog(nullptr), program_(prog
                    Qt::WindowCloseButtonHint);
     createMenus();
     createControls();
-    // A fresh Edit menu follows the transport buttons, as the old one did.
-    if (program_.mainFormExists() && program_.mainForm().playButton)
-        editMenu->setEnabled(program_.mainForm().playButton->isEnabled());
+    // The Edit menu works while the transport does.
+    const PlaybackState& state = program_.playback();
+    editMenu->setEnabled(state.transportEnabled());
+    connect(&state, &PlaybackState::transportEnabledChanged, editMenu, &QMenu::setEnabled);
+    showDriveItems(program_.discStart().menuCaptions());
+    connect(&program_.discStart(), &DiscStart::menuChanged, this, &OptionsDialog::showDriveItems);
     Form_Load();
 }
 
@@ -31,8 +37,6 @@ OptionsDialog::~OptionsDialog() = default;
 void OptionsDialog::createMenus() {
     fileMenu = new QMenu(english(keys::kFileMenu), this);
     openMenu = fileMenu->addMenu(english(keys::kOpenMenu));
-    dvdsList.append(openMenu->addAction(english(keys::kNoDvdDrives)));
-    connect(dvdsList.first(), &QAction::triggered, this, [this] { dvdsList_Click(0); });
     imageSeparator_ = openMenu->addSeparator();
     openImageCommand = openMenu->addAction(english(keys::kOpenDiscImageMenu));
     connect(openImageCommand, &QAction::triggered, this, &OptionsDialog::openImageCommand_Click);
@@ -156,17 +160,56 @@ void OptionsDialog::createControls() {
     connect(CancelButton, &QPushButton::clicked, this, &OptionsDialog::CancelButton_Click);
 }
 
-QAction* OptionsDialog::addDriveItem() {
-    auto* item = new QAction(openMenu);
-    openMenu->insertAction(imageSeparator_, item);
-    const int index = static_cast<int>(dvdsList.size());
-    connect(item, &QAction::triggered, this, [this, index] { dvdsList_Click(index); });
-    dvdsList.append(item);
-    return item;
+void OptionsDialog::showDriveItems(const QStringList& captions) {
+    while (dvdsList.size() > captions.size()) delete dvdsList.takeLast();
+    while (dvdsList.size() < captions.size()) {
+        auto* item = new QAction(openMenu);
+        openMenu->insertAction(imageSeparator_, item);
+        const int index = static_cast<int>(dvdsList.size());
+        connect(item, &QAction::triggered, this, [this, index] { dvdsList_Click(index); });
+        dvdsList.append(item);
+    }
+    for (qsizetype i = 0; i < captions.size(); ++i) dvdsList.at(i)->setText(captions.at(i));
 }
 
-void OptionsDialog::removeDriveItemsFrom(int first) {
-    while (dvdsList.size() > first && dvdsList.size() > 1) delete dvdsList.takeLast();
+void OptionsDialog::fileMenu_Click() {
+    program_.discStart().listDrives();
+}
+
+void OptionsDialog::dvdsList_Click(int index) {
+    program_.discStart().choose(index);
+}
+
+void OptionsDialog::openImageCommand_Click() {
+    program_.discStart().openImage();
+}
+
+void OptionsDialog::ShowDriveMenu(const QPoint& at) {
+    fileMenu_Click();
+    openMenu->exec(at);
+}
+
+void OptionsDialog::ShowHelpMenu(const QPoint& at) {
+    helpMenu->exec(at);
+}
+
+void OptionsDialog::retranslate() {
+    auto text = [this](const Caption& caption) { return program_.caption(caption); };
+    fileMenu->setTitle(text(keys::kFileMenu));
+    openMenu->setTitle(text(keys::kOpenMenu));
+    exitCommand->setText(text(keys::kExitCommand));
+    editMenu->setTitle(text(keys::kEditMenu));
+    toolsMenu->setTitle(text(keys::kToolsMenu));
+    optionsMenuCommand->setText(text(keys::kOptionsMenuCommand));
+    helpMenu->setTitle(text(keys::kHelpMenu));
+    howToUseMenu->setText(text(keys::kHowToUseMenu));
+    aboutMenu->setText(text(keys::kAboutMenu));
+    openImageCommand->setText(text(keys::kOpenDiscImageMenu));
+    OKButton->setText(text(keys::kOk));
+    CancelButton->setText(text(keys::kCancel));
+    setWindowTitle(text(keys::kOptionsCaption));
+    languageFrame->setTitle(text(keys::kLanguageFrame));
+    languageLabel->setText(text(keys::kSelectLanguage));
 }
 
 void OptionsDialog::reject() {
@@ -185,7 +228,7 @@ void OptionsDialog::exitCommand_Click() {
 }
 
 void OptionsDialog::fullScreenMenu_Click() {
-    program_.mainForm().FullScreen();
+    program_.transport().toggleFullScreen();
 }
 
 }  // namespace vidora

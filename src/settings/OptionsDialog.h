@@ -44,8 +44,14 @@ public:
     // Enters or removes the program as the desktop's handler for DVD movies.
     void RegisterAutoPlay(bool enable);
 
-    // Rebuilds the drive items of the drive menu from a fresh enumeration.
+    // The texts of the active language.
+    void retranslate();
+
+    // Rebuilds the drive items of the drive menu from a fresh listing of the drives.
     void fileMenu_Click();
+    // The drive menu and the Help menu, popped up at `at` (global coordinates).
+    void ShowDriveMenu(const QPoint& at);
+    void ShowHelpMenu(const QPoint& at);
     // Chooses the drive of item `index` and starts its disc.
     void dvdsList_Click(int index);
     void exitCommand_Click();
@@ -55,10 +61,6 @@ public:
     // The Help menu: the help file of the active language, and the About window.
     void howToUseMenu_Click();
     void aboutMenu_Click();
-
-    // The drive items: item k stands for drive k of the last enumeration. Item 0 always exists.
-    QAction* addDriveItem();
-    void removeDriveItemsFrom(int first);
 
     QGroupBox* languageFrame;
     QLabel* languageLabel;
@@ -95,10 +97,6 @@ public:
     QAction* aboutMenu;
     QAction* checkUpdates;
 
-    // The translated captions of the OK and Cancel buttons.
-    QString okCaption;
-    QString cancelCaption;
-
 public Q_SLOTS:
     void reject() override;
 
@@ -106,6 +104,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The drive items read `captions`: item k stands for drive k of the last listing.
+    void showDriveItems(const QStringList& captions);
     void createMenus();
     void createControls();
     // The snapshot controls follow the selected target.

@@ -1,16 +1,19 @@
 // The options dialog's work on the settings: filling the controls, the snapshot controls'
 // enable rule, Browse, OK and Cancel.
-#include "app/MainForm.h"
 #include "app/Program.h"
+#include "drives/DiscStart.h"
 #include "folderbrowse/FolderBrowse.h"
 #include "lang/LanguageReader.h"
 #include "platform/AutoPlay.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Platform.h"
+#include "platform/UserFolders.h"
 #include "platform/player/PlayerControl.h"
 #include "settings/OptionsDialog.h"
 #include "settings/OptionsRules.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
+#include "snapshot/SnapshotFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,8 +40,7 @@ void OptionsDialog::Form_Load() {
     FillLanguageList();
     AppSettings& settings = program_.appSettings;
     if (settings.snapshotPath.isEmpty()) {
-        settings.snapshotPath =
-            program_.mainFormExists() ? program_.mainForm().DefaultSnapshotFolder() : QString();
+        settings.snapshotPath = defaultSnapshotFolder(*program_.platform().folders);
     }
     snapshotPath->setText(settings.snapshotPath);
     overlayShown_ = overlayShownTicked(settings.useOverlay);
@@ -154,9 +156,9 @@ void OptionsDialog::OKButton_Click() {
     const AppSettings chosen = collect();
     AppSettings& settings = program_.appSettings;
     const bool restart = restartNeeded(settings, chosen);
-    MainForm& main = program_.mainForm();
+    SettingsStore& store = program_.settingsStore();
     try {
-        main.WriteConfiguration(chosen);
+        store.write(chosen);
     } catch (const SettingsWriteError& error) {
         // Nothing was saved: say so and why, and leave the dialog open, its values as the user
         // set them.
@@ -166,7 +168,7 @@ void OptionsDialog::OKButton_Click() {
         return;
     }
     // The player options are rebuilt from the settings in memory, still the old ones.
-    main.SaveOptions();
+    store.applyPlayerOptions();
     RegisterAutoPlay(chkAutoPlay->isChecked());
     setResult(QDialog::Accepted);
     hide();
@@ -174,13 +176,13 @@ void OptionsDialog::OKButton_Click() {
     // next snapshot goes where the dialog said, the screen saver follows at the next tick.
     settings = chosen;
     // Only the engine's decoding keeps the values the open disc was started with.
-    if (restart && main.stage->playing()) {
+    if (restart && program_.player().playing()) {
         const MessageAnswer answer = program_.platform().messages->show(
             program_.caption(keys::kRestartQuestion), QStringLiteral("Vidora"),
             MessageIcon::Question, MessageButtons::YesNo);
         // A new disc selection rereads the settings file, so the disc restarts with them.
         if (answer == MessageAnswer::Yes)
-            main.PlayDVD(program_.drives.currentDrive + QLatin1Char('/'));
+            program_.discStart().play(program_.drives.currentDrive + QLatin1Char('/'));
     }
 }
 

@@ -2,14 +2,16 @@
 // else is ignored.
 #include "app/MainForm.h"
 #include "app/Program.h"
-#include "platform/player/PlayerControl.h"
+#include "drives/TrayDoor.h"
 #include "platform/skinhost/SkinMovie.h"
+#include "playback/ScreenSaverRule.h"
+#include "playback/Transport.h"
 #include "settings/OptionsDialog.h"
 #include "skin/DvdBarForm.h"
+#include "skin/HotkeyEmulation.h"
 #include "skin/SkinVariableNames.h"
 
 #include <QCursor>
-#include <QMenu>
 
 #include <array>
 
@@ -35,41 +37,40 @@ constexpr std::array<NavigationKey, 5> kNavigationKeys{{
 
 void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) {
     MainForm& main = program_.mainForm();
+    Transport& transport = program_.transport();
     if (command == QLatin1String("ID_FS_Ready")) {
         gui->setVariable(skinvars::kTimeElapsed, QString());
         writeVolumeText();
-        main.writeSkinState();
-        main.writeTooltips();
+        writeSkinState();
+        writeTooltips();
     } else if (command == QLatin1String("ID_FS_drag")) {
         DragWindow(this);
     } else if (command == QLatin1String("ID_FS_exit")) {
         // Ending at once runs no destructor: the screen saver is let back first.
-        main.InhibitScreenSaver(false);
+        program_.screenSaverRule().release();
         program_.platform().endProcess(0);
     } else if (command == QLatin1String("drivers")) {
-        OptionsDialog& options = program_.options();
-        options.fileMenu_Click();
-        options.openMenu->exec(QCursor::pos());
+        program_.options().ShowDriveMenu(QCursor::pos());
     } else if (command == QLatin1String("ID_FS _about")) {
-        program_.options().helpMenu->exec(QCursor::pos());
+        program_.options().ShowHelpMenu(QCursor::pos());
     } else if (command == QLatin1String("vol+")) {
-        volumeStep(+1);
+        transport.volumeStep(+1);
     } else if (command == QLatin1String("vol-")) {
-        volumeStep(-1);
+        transport.volumeStep(-1);
     } else if (command == QLatin1String("play")) {
-        main.playButton_Click();
+        transport.play();
     } else if (command == QLatin1String("rewind")) {
-        main.rewindButton_Click();
+        transport.rewind();
     } else if (command == QLatin1String("ff")) {
-        main.ffButton_Click();
+        transport.forward();
     } else if (command == QLatin1String("stop")) {
-        main.stopButton_Click();
+        transport.stop();
     } else if (command == QLatin1String("pause")) {
-        main.pauseButton_Click();
+        transport.pause();
     } else if (command == QLatin1String("mute")) {
-        main.muteStatus_Click();
+        transport.toggleMute();
     } else if (command == QLatin1String("fullscreen")) {
-        main.FullScreen();
+        transport.toggleFullScreen();
     } else if (command == QLatin1String("ID_FS_mini")) {
         setWindowState(windowState() | Qt::WindowMinimized);
         main.hide();
@@ -81,29 +82,17 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
     } else if (command == QLatin1String("tracks")) {
         main.ShowTracksMenu(QCursor::pos());
     } else if (command == QLatin1String("open")) {
-        gui->setVariable(skinvars::kDiscName, QStringLiteral("<No DVD drive is selected>"));
-        main.stage->stop();
-        doorOpen = !doorOpen;
-        SetDoorState(program_.drives.currentDrive, doorOpen);
+        program_.trayDoor().toggle();
     } else {
+        // The remote's keys reach the player as key codes bound to its menu actions.
         for (const NavigationKey& key : kNavigationKeys) {
             if (command == QLatin1String(key.command)) {
-                main.stage->setVariable(QLatin1String(key.action), key.code);
-                main.stage->setVariable(QStringLiteral("key-pressed"), key.code);
+                hotkeys_->setVariable(QLatin1String(key.action), key.code);
+                hotkeys_->setVariable(QStringLiteral("key-pressed"), key.code);
                 return;
             }
         }
     }
-}
-
-void dvdBarForm::volumeStep(int delta) {
-    MainForm& main = program_.mainForm();
-    const int value = main.volumeSlider->value();
-    const bool withinBound = delta > 0 ? value < 100 : value > 0;
-    if (!withinBound || main.muteStatus->text() != MainForm::kSoundOnGlyph) return;
-    main.volumeSlider->setValue(value + delta);
-    main.volumeSlider_MouseMove(1, 0, 0, 0);
-    writeVolumeText();
 }
 
 }  // namespace vidora

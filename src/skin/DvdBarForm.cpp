@@ -3,11 +3,17 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "app/StartupFiles.h"
-#include "platform/TrayControl.h"
+#include "drives/DiscStart.h"
+#include "drives/TrayDoor.h"
 #include "platform/UserFolders.h"
+#include "platform/player/PlayerControl.h"
 #include "platform/skinhost/SkinMovie.h"
+#include "playback/PlaybackState.h"
 #include "skin/Hooking.h"
+#include "skin/HotkeyEmulation.h"
 #include "skin/SkinVariableNames.h"
+
+#include <array>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,6 +39,24 @@ dvdBarForm::dvdBarForm(Program& program) : program_(program) {
     gui->widget()->setObjectName(QStringLiteral("gui"));
     gui->widget()->setGeometry(QRect(QPoint(0, 0), kGuiSize));
     connect(gui, &SkinMovie::fsCommand, this, &dvdBarForm::gui_FSCommand);
+    hotkeys_ = std::make_unique<HotkeyEmulation>(program_.player());
+    followPlayback();
+}
+
+void dvdBarForm::followPlayback() {
+    const PlaybackState& state = program_.playback();
+    connect(&state, &PlaybackState::timeChanged, this, &dvdBarForm::writeTime);
+    connect(&state, &PlaybackState::volumeChanged, this, &dvdBarForm::writeVolumeText);
+    for (auto changed : {&PlaybackState::mutedChanged, &PlaybackState::discLoadedChanged,
+                         &PlaybackState::transportEnabledChanged})
+        connect(&state, changed, this, &dvdBarForm::writeSkinState);
+    connect(&program_.discStart(), &DiscStart::discNamed, this,
+            [this](const QString& caption) { gui->setVariable(skinvars::kDiscName, caption); });
+    connect(&program_.trayDoor(), &TrayDoor::moved, this, [this] {
+        gui->setVariable(skinvars::kDiscName, QStringLiteral("<No DVD drive is selected>"));
+    });
+    // The skin's changes go out with the video's frames, not between them.
+    connect(&program_.player(), &PlayerControl::videoFrame, this, [this] { gui->videoFrame(); });
 }
 
 dvdBarForm::~dvdBarForm() = default;
@@ -55,14 +79,63 @@ void dvdBarForm::Form_Load() {
     move(screen.x() + (screen.width() - width()) / 2,
          screen.y() + screen.height() - height() - kBottomGap);
     writeVolumeText();
-    program_.mainForm().writeSkinState();
-    doorOpen = false;
+    writeSkinState();
+    program_.trayDoor().reset();
+}
+
+void dvdBarForm::writeTime() {
+    const PlaybackState& state = program_.playback();
+    gui->setVariable(skinvars::kTimeElapsed,
+                     state.loading() ? program_.caption(keys::kLoading) : state.timeText());
 }
 
 void dvdBarForm::writeVolumeText() {
-    gui->setVariable(skinvars::kVolumeText,
-                     program_.caption(keys::kVolume) + QLatin1Char(' ') +
-                         QString::number(program_.mainForm().volumeSlider->value()));
+    gui->setVariable(skinvars::kVolumeText, program_.caption(keys::kVolume) + QLatin1Char(' ') +
+                                                QString::number(program_.playback().volume()));
+}
+
+void dvdBarForm::writeSkinState() {
+    const PlaybackState& state = program_.playback();
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    gui->setVariable(skinvars::kMuted, flag(state.muted()));
+    // Play does something once a disc is loaded; a snapshot needs a picture.
+    gui->setVariable(skinvars::kPlayEnabled, flag(state.discLoaded()));
+    gui->setVariable(skinvars::kSnapshotEnabled, flag(state.transportEnabled()));
+}
+
+namespace {
+
+// The control bar's buttons by the command they raise, and their tooltips.
+struct Tip {
+    const char* command;
+    Caption caption;
+};
+constexpr std::array<Tip, 22> kTips{{
+    {"ID_FS _about", keys::kTipAbout},  {"option", keys::kTipOptions},
+    {"ID_FS_mini", keys::kTipMinimize}, {"ID_FS_exit", keys::kTipExit},
+    {"rewind", keys::kTipRewind},       {"stop", keys::kTipStop},
+    {"play", keys::kTipPlay},           {"pause", keys::kTipPause},
+    {"ff", keys::kTipForward},          {"navup", keys::kTipNavUp},
+    {"navdown", keys::kTipNavDown},     {"navleft", keys::kTipNavLeft},
+    {"navright", keys::kTipNavRight},   {"enter", keys::kTipEnter},
+    {"drivers", keys::kTipDrives},      {"open", keys::kTipTray},
+    {"snapshot", keys::kTipSnapshot},   {"fullscreen", keys::kTipFullScreen},
+    {"vol-", keys::kTipVolumeDown},     {"mute", keys::kTipMute},
+    {"vol+", keys::kTipVolumeUp},       {"tracks", keys::kTipTracks},
+}};
+
+}  // namespace
+
+void dvdBarForm::writeTooltips() {
+    for (const Tip& tip : kTips)
+        gui->setVariable(skinvars::kTipPrefix + QLatin1String(tip.command),
+                         program_.caption(tip.caption));
+}
+
+void dvdBarForm::retranslate() {
+    writeTooltips();
+    writeVolumeText();
+    writeTime();
 }
 
 void dvdBarForm::StartHook() {
@@ -119,10 +192,6 @@ void dvdBarForm::Form_Unload() {
     int cancel = 0;  // the bar's own closing is never cancelled
     program_.mainForm().Form_Unload(cancel);
     StopHook();
-}
-
-void dvdBarForm::SetDoorState(const QString& drive, bool open) {
-    program_.platform().tray->setDoorState(drive, open);
 }
 
 void DragWindow(QWidget* window) {

@@ -8,6 +8,7 @@ namespace vidora {
 
 class Program;
 class SkinMovie;
+class HotkeyEmulation;
 
 // The control bar: a borderless window showing the control-bar skin `gui`, the application's
 // only taskbar button, 30 pixels above the bottom of the screen.
@@ -24,14 +25,11 @@ public:
     // Commands of the control-bar skin.
     void gui_FSCommand(const QString& command, const QString& args);
 
-    // The tray of a drive.
-    void SetDoorState(const QString& drive, bool open);
+    // The texts of the active language: the volume text and the buttons' tooltips.
+    void retranslate();
 
-    // The volume text: the translated word "Volume", a blank and the slider's value.
-    void writeVolumeText();
-
-    SkinMovie* gui = nullptr;
-    bool doorOpen = false;
+    // The control bar's skin, for the tools and tests that look at what it shows.
+    SkinMovie& skin() { return *gui; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,10 +40,19 @@ private:
     void Form_Paint();
     void Form_Resize();
     void Form_Unload();
-    void volumeStep(int delta);
+    // The skin follows the playback state, the disc start and the tray.
+    void followPlayback();
+    void writeTime();
+    // The volume text: the translated word "Volume", a blank and the volume.
+    void writeVolumeText();
+    // Mute, whether Play and a snapshot can do something now.
+    void writeSkinState();
+    void writeTooltips();
 
     Program& program_;
+    SkinMovie* gui = nullptr;
     std::unique_ptr<SkinMovie> guiOwner_;
+    std::unique_ptr<HotkeyEmulation> hotkeys_;
     bool unloading_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The commands of the main window's skin.
 #include "app/MainForm.h"
-#include "platform/player/PlayerControl.h"
+#include "app/Program.h"
+#include "playback/ProgressTick.h"
 #include "skin/DvdBarForm.h"
 #include "skin/KnobArgument.h"
 
@@ -17,8 +18,7 @@ void MainForm::player_FSCommand(const QString& command, const QString& args) {
         // precision ("1e300") is read as none, as one beyond a double is.
         const double fraction = leadingNumber(args) / 100.0;
         const bool fits = std::abs(fraction) <= double(std::numeric_limits<float>::max());
-        stage->setPosition(fits ? static_cast<float>(fraction) : 0.0f);
-        refreshWhilePaused();
+        program_.progress().seek(fits ? static_cast<float>(fraction) : 0.0f);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "TestEnvironment.h"
 #include "fakes/ProgramHarness.h"
 #include "platform/linux/DesktopWallpaper.h"
@@ -53,14 +54,14 @@ public:
         return startWith(std::move(platform), commandLine);
     }
 
-    QString gui(const char* name) { return bar().gui->getVariable(QLatin1String(name)); }
-    QString skin(const char* name) { return main().player->getVariable(QLatin1String(name)); }
+    QString gui(const char* name) { return bar().skin().getVariable(QLatin1String(name)); }
+    QString skin(const char* name) { return main().skin().getVariable(QLatin1String(name)); }
 
     // Plays the title from the disc's menu and waits until the program shows it playing and
     // its picture is on screen: the engine's clock runs ahead of a busy machine's decoding, and
     // a snapshot takes the picture on screen.
     bool playTitle() {
-        PlayerControl& stage = *main().stage;
+        PlayerControl& stage = *(&program->player());
         // The menu is a short still picture; the title is a minute long.
         if (!waitUntil([&] { return stage.playing() && stage.length() > 0 && stage.length() < 30; },
                        20000))
@@ -68,7 +69,8 @@ public:
         bar().gui_FSCommand(QStringLiteral("enter"), QString());
         return waitUntil(
             [&] {
-                return stage.length() > 30 && stage.time() >= 1 && main().playButton->isEnabled() &&
+                return stage.length() > 30 && stage.time() >= 1 &&
+                       control<QPushButton>(main(), "playButton")->isEnabled() &&
                        gui("_level0.main.sound.timeElapsed1.text")
                            .endsWith(QStringLiteral("/00:01:00")) &&
                        titleOnScreen();
@@ -78,7 +80,7 @@ public:
 
     // The title's colour bars are in the video area: its leftmost bar is light grey.
     bool titleOnScreen() {
-        const QImage shown = main().stage->widget()->grab().toImage();
+        const QImage shown = (&program->player())->widget()->grab().toImage();
         return shown.width() > 20 && shown.height() > 60 && qGray(shown.pixel(20, 60)) > 120;
     }
 

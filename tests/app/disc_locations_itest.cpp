@@ -1,4 +1,5 @@
 // Disc images whose names hold characters that mean something in a location.
+#include "Controls.h"
 #include "RealProgram.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,12 @@ TEST(DiscLocations, ImagesPlayWhateverTheirNamesHold) {
     };
     const QString folder = p.tempDir.filePath(QStringLiteral("My #1 films"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    PlayerControl& stage = *p.main().stage;
+    PlayerControl& stage = *(&p.program->player());
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const QString path = folder + QLatin1Char('/') + name;
         ASSERT_TRUE(QFile::link(sampleDisc(), path));
-        p.main().PlayDVD(path);
+        p.program->discStart().play(path);
         EXPECT_EQ(p.program->drives.currentDrive, path);
         // The disc's menu plays: a short still picture.
         EXPECT_TRUE(waitUntil([&] { return stage.playing() && stage.length() > 0; }, 20000));

@@ -1,5 +1,6 @@
 // Keys and the snapshot notice through the whole program on the sample disc: real engine, real
 // skins.
+#include "Controls.h"
 #include "RealProgram.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ protected:
         p.writeSettings(0);
         ASSERT_TRUE(p.start(sampleDisc()));
         ASSERT_TRUE(p.playTitle());
-        player = dynamic_cast<VlcPlayer*>(p.main().stage);
+        player = dynamic_cast<VlcPlayer*>((&p.program->player()));
         ASSERT_NE(player, nullptr);
     }
     QString time() { return p.gui("_level0.main.sound.timeElapsed1.text"); }
@@ -66,7 +67,7 @@ TEST_F(KeysOnTheDisc, SpacePausesAndFrameStepAndSeekShowTheirPositionWhilePaused
 TEST_F(KeysOnTheDisc, TheSnapshotNoticeShowsOnScreenButNeverInTheFile) {
     key(&p.main(), Qt::Key_Space);
     ASSERT_TRUE(waitUntil([&] { return !player->playing(); }, 5000));
-    p.main().stage->widget()->show();
+    (&p.program->player())->widget()->show();
 
     // Snapshots until the paused picture stands still, then until their notice is gone.
     const auto newest = [&] {
@@ -101,7 +102,7 @@ TEST_F(KeysOnTheDisc, TheSnapshotNoticeShowsOnScreenButNeverInTheFile) {
     EXPECT_EQ(taken, clean);
 
     // On screen the notice is there, over the top of the picture.
-    QWidget* notice = p.main().stage->widget()->findChild<QWidget*>("videoNotice");
+    QWidget* notice = (&p.program->player())->widget()->findChild<QWidget*>("videoNotice");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_LT(notice->geometry().top(), 40);

@@ -1,5 +1,6 @@
 // Keys, the wheel and double clicks of the two windows and the full-screen video, against the
 // fake player: every input runs the procedure of the matching skin button.
+#include "Controls.h"
 #include "QStringPrinter.h"
 #include "fakes/ProgramHarness.h"
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         h.writeConfig(h.validSettings());
         ASSERT_TRUE(h.start());
-        h.main().movieTimer->stop();
+        control<QTimer>(h.main(), "movieTimer")->stop();
         h.player->audio = {{128, QStringLiteral("English")}, {129, QStringLiteral("Deutsch")}};
         h.player->subtitles = {{-1, QStringLiteral("Disable")}, {32, QString()}};
         h.player->chapterList = {{0, QString()}, {1, QString()}, {2, QString()}};
@@ -36,9 +37,10 @@ protected:
         h.player->subtitleId = -1;
         h.player->chapterIndex = s == State::Idle ? -1 : 0;
         h.player->isFullScreen = false;
-        h.main().SetTransportEnabled(s != State::Idle);
-        h.main().volumeSlider->setValue(50);
-        if (h.main().muteStatus->text() != QLatin1String("U")) h.main().muteStatus_Click();
+        h.program->playback().setTransportEnabled(s != State::Idle);
+        h.program->playback().setVolume(50);
+        if (control<QPushButton>(h.main(), "muteStatus")->text() != QLatin1String("U"))
+            h.main().muteStatus_Click();
         h.player->calls.clear();
         h.player->notices.clear();
         h.journal.clear();
@@ -54,7 +56,7 @@ protected:
 TEST_F(Keys, EachKeyRunsItsButtonsProcedure) {
     const QStringList volumeUp{"setVolume(51)", "setVolume(52)", "setVolume(53)", "setVolume(54)",
                                "setVolume(55)"};
-    const QStringList fullScreen{"setVariable(key-fullscreen,102)", "setVariable(key-pressed,102)"};
+    const QStringList fullScreen{"setFullScreen(1)"};
     const struct {
         const char* name;
         int key;
@@ -75,10 +77,7 @@ TEST_F(Keys, EachKeyRunsItsButtonsProcedure) {
         {"m mutes", Qt::Key_M, State::Playing, {"toggleMute"}},
         {"f full screen", Qt::Key_F, State::Playing, fullScreen},
         {"escape in the window does nothing", Qt::Key_Escape, State::Playing, {}},
-        {"s snapshot",
-         Qt::Key_S,
-         State::Playing,
-         {"setVariable(key-snapshot,83)", "setVariable(key-pressed,83)"}},
+        {"s snapshot", Qt::Key_S, State::Playing, {"takeSnapshot"}},
         {"period steps a frame", Qt::Key_Period, State::Paused, {"nextFrame"}},
         {"e steps a frame", Qt::Key_E, State::Playing, {"nextFrame"}},
         {"no frame to step", Qt::Key_E, State::Idle, {}},
@@ -113,7 +112,7 @@ TEST_F(Keys, TheWaitsOfTheButtonsHoldForKeysToo) {
 TEST_F(Keys, VolumeKeysKeepTheStepsRules) {
     // At the top nothing changes, and a muted player stays muted.
     state(State::Playing);
-    h.main().volumeSlider->setValue(98);
+    h.program->playback().setVolume(98);
     key(&h.main(), Qt::Key_Up);
     EXPECT_EQ(h.player->calls, (QStringList{"setVolume(99)", "setVolume(100)"}));
     EXPECT_EQ(h.guiSkin->variable("_level0.main.sound.volumeText1.text"), "Volume 100");
@@ -122,7 +121,7 @@ TEST_F(Keys, VolumeKeysKeepTheStepsRules) {
     h.player->calls.clear();
     key(&h.main(), Qt::Key_Down);
     EXPECT_TRUE(h.player->calls.isEmpty());
-    EXPECT_EQ(h.main().muteStatus->text(), "V");
+    EXPECT_EQ(control<QPushButton>(h.main(), "muteStatus")->text(), "V");
 }
 
 TEST_F(Keys, EscapeLeavesFullScreenAndFullScreenSaysHow) {
@@ -154,7 +153,7 @@ TEST_F(Keys, KeysWithModifiersOrForOtherWindowsPassUntouched) {
 
 TEST_F(Keys, WheelOverTheVideoStepsTheVolumeAndDoubleClickTogglesFullScreen) {
     state(State::Playing);
-    h.main().logoHide->hide();
+    h.program->playback().setCovered(false);
     QWidget* video = h.player->widget();
     const auto wheel = [&](QWidget* to, int angle) {
         QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, angle), Qt::NoButton,
@@ -167,11 +166,11 @@ TEST_F(Keys, WheelOverTheVideoStepsTheVolumeAndDoubleClickTogglesFullScreen) {
         QApplication::sendEvent(to, &event);
     };
     wheel(video, 120);
-    EXPECT_EQ(h.main().volumeSlider->value(), 55);
+    EXPECT_EQ(control<QSlider>(h.main(), "volumeSlider")->value(), 55);
     wheel(video, -60);  // half a notch waits for the other half
-    EXPECT_EQ(h.main().volumeSlider->value(), 55);
+    EXPECT_EQ(control<QSlider>(h.main(), "volumeSlider")->value(), 55);
     wheel(video, -180);
-    EXPECT_EQ(h.main().volumeSlider->value(), 45);
+    EXPECT_EQ(control<QSlider>(h.main(), "volumeSlider")->value(), 45);
 
     doubleClick(video);
     EXPECT_TRUE(h.player->isFullScreen);
@@ -180,8 +179,8 @@ TEST_F(Keys, WheelOverTheVideoStepsTheVolumeAndDoubleClickTogglesFullScreen) {
 
     // While nothing plays the cover lies over the video: nothing to enlarge.
     state(State::Idle);
-    h.main().logoHide->show();
-    doubleClick(h.main().logoHide);
+    h.program->playback().setCovered(true);
+    doubleClick(control<QWidget>(h.main(), "logoHide"));
     EXPECT_FALSE(h.player->isFullScreen);
 }
 

@@ -1,4 +1,5 @@
 // The whole program against the sample disc: real engine, real skins.
+#include "Controls.h"
 #include "RealProgram.h"
 #include "ScopedEnvironment.h"
 
@@ -24,7 +25,7 @@ TEST(Program, PlaysTheSampleDiscNamedOnTheCommandLine) {
     ASSERT_TRUE(p.start(sampleDisc()));
 
     // The disc start leaves the loading text; the disc's name is in both skins.
-    EXPECT_TRUE(p.main().isLoading());
+    EXPECT_TRUE(p.program->playback().loading());
     EXPECT_EQ(p.program->drives.currentDrive, sampleDisc());
     EXPECT_EQ(p.gui("_level0.main.sound.dvdName.text"),
               QStringLiteral("VIDORA_SAMPLE (") + sampleDisc() + QLatin1Char(')'));
@@ -32,8 +33,8 @@ TEST(Program, PlaysTheSampleDiscNamedOnTheCommandLine) {
     EXPECT_TRUE(p.messages.shown.empty());
 
     ASSERT_TRUE(p.playTitle());
-    EXPECT_FALSE(p.main().isLoading());
-    EXPECT_TRUE(p.main().logoHide->isHidden());
+    EXPECT_FALSE(p.program->playback().loading());
+    EXPECT_TRUE(control<QWidget>(p.main(), "logoHide")->isHidden());
 
     // The control bar's time text and the knob follow the disc.
     const QString firstTime = p.gui("_level0.main.sound.timeElapsed1.text");
@@ -45,13 +46,14 @@ TEST(Program, PlaysTheSampleDiscNamedOnTheCommandLine) {
 
     // The skin's knob seeks: half way is about 30 seconds into the title.
     p.main().player_FSCommand(QStringLiteral("IDC_FS_KnobReleased"), QStringLiteral("50"));
-    EXPECT_TRUE(waitUntil([&] { return p.main().stage->time() >= 28; }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return (&p.program->player())->time() >= 28; }, 20000));
 
     // Stop: the next ticks reset the interface.
     p.bar().gui_FSCommand(QStringLiteral("stop"), QString());
-    EXPECT_TRUE(waitUntil([&] { return !p.main().playButton->isEnabled(); }, 20000));
+    EXPECT_TRUE(waitUntil(
+        [&] { return !control<QPushButton>(p.main(), "playButton")->isEnabled(); }, 20000));
     EXPECT_TRUE(p.gui("_level0.main.sound.timeElapsed1.text").isEmpty());
-    EXPECT_FALSE(p.main().logoHide->isHidden());
+    EXPECT_FALSE(control<QWidget>(p.main(), "logoHide")->isHidden());
 
     // Closing the main window closes the bar; the assembled movie stays in TEMP.
     p.main().close();
@@ -78,7 +80,7 @@ TEST(Program, SnapshotsGoToAFileTheClipboardAndTheWallpaper) {
 
     // To the clipboard: the disc restarts with the new settings, the staged file is used up.
     p.writeSettings(1);
-    p.main().PlayDVD(sampleRoot());
+    p.program->discStart().play(sampleRoot());
     ASSERT_TRUE(p.playTitle());
     QGuiApplication::clipboard()->clear();
     p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
@@ -87,7 +89,7 @@ TEST(Program, SnapshotsGoToAFileTheClipboardAndTheWallpaper) {
 
     // To the wallpaper, stretched.
     p.writeSettings(2, 2);
-    p.main().PlayDVD(sampleRoot());
+    p.program->discStart().play(sampleRoot());
     ASSERT_TRUE(p.playTitle());
     p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
     const QString bitmap = p.wallpaperDir.filePath(QStringLiteral("Vidora-Wallpaper.bmp"));
@@ -115,9 +117,9 @@ TEST(Program, PlaysTheDiscChosenInTheDriveMenu) {
     ASSERT_EQ(menu.dvdsList.first()->text(),
               QStringLiteral("VIDORA_SAMPLE (") + sampleDisc() + QLatin1Char(')'));
     menu.dvdsList_Click(0);
-    EXPECT_TRUE(p.main().isLoading());
+    EXPECT_TRUE(p.program->playback().loading());
     ASSERT_TRUE(p.playTitle());
-    EXPECT_FALSE(p.main().isLoading());
+    EXPECT_FALSE(p.program->playback().loading());
     EXPECT_EQ(p.skin("_root.filename"), QStringLiteral("VIDORA_SAMPLE"));
     EXPECT_TRUE(p.messages.shown.empty());
 }
@@ -141,15 +143,15 @@ TEST(Program, DiscsThatCannotPlaySayIt) {
         menu.dvdsList_Click(item);
         // Whether the engine refuses at once or gives up a moment later, the program leaves the
         // loading state and says so once.
-        EXPECT_TRUE(
-            waitUntil([&] { return !p.main().isLoading() && !p.messages.shown.empty(); }, 20000))
+        EXPECT_TRUE(waitUntil(
+            [&] { return !p.program->playback().loading() && !p.messages.shown.empty(); }, 20000))
             << item;
         // Once: no second report follows the first.
         EXPECT_TRUE(holdsFor([&] { return p.messages.shown.size() == 1; }, 1000)) << item;
         ASSERT_EQ(p.messages.shown.size(), 1u) << item;
         EXPECT_EQ(p.messages.shown[0].text, QStringLiteral("Please insert a valid DVD."));
         EXPECT_EQ(p.messages.shown[0].icon, MessageIcon::Error);
-        EXPECT_FALSE(p.main().stage->playing());
+        EXPECT_FALSE((&p.program->player())->playing());
     }
 }
 

@@ -1,5 +1,6 @@
 // Ending the program: closing the main window (refused while a disc loads), the Exit entry,
 // and closing the control bar alone.
+#include "Controls.h"
 #include "QStringPrinter.h"
 #include "fakes/ProgramHarness.h"
 
@@ -36,7 +37,7 @@ std::unique_ptr<ProgramHarness> startedProgram() {
     auto h = std::make_unique<ProgramHarness>();
     h->writeConfig(h->validSettings());
     if (!h->start()) return nullptr;
-    h->main().movieTimer->stop();
+    control<QTimer>(h->main(), "movieTimer")->stop();
     return h;
 }
 
@@ -49,7 +50,7 @@ TEST(Shutdown, TheMainWindowStaysOpenWhileADiscLoadsAndClosesEverythingLater) {
     ASSERT_TRUE(mainSkinHooked());
     ASSERT_TRUE(barSkinHooked());
     h.options().show();
-    h.main().timeElapsed->setText(QStringLiteral("LOADING..."));
+    h.program->playback().setLoading();
     EXPECT_FALSE(h.main().close());
     EXPECT_TRUE(h.main().isVisible());
     EXPECT_TRUE(h.bar().isVisible());
@@ -57,7 +58,7 @@ TEST(Shutdown, TheMainWindowStaysOpenWhileADiscLoadsAndClosesEverythingLater) {
     EXPECT_TRUE(mainSkinHooked());
     EXPECT_TRUE(barSkinHooked());
 
-    h.main().timeElapsed->setText(QStringLiteral("00:00:01/00:01:00"));
+    h.program->playback().setTimeText(QStringLiteral("00:00:01/00:01:00"));
     EXPECT_TRUE(h.main().close());
     EXPECT_FALSE(h.main().isVisible());
     EXPECT_FALSE(h.bar().isVisible());
@@ -72,7 +73,7 @@ TEST(Shutdown, ExitRunsTheShutdownAndEndsTheProcessEvenWhileLoading) {
         const auto program = startedProgram();
         ASSERT_TRUE(program);
         ProgramHarness& h = *program;
-        if (loading) h.main().timeElapsed->setText(QStringLiteral("LOADING..."));
+        if (loading) h.program->playback().setLoading();
         bool barOpenAtTheEnd = false;
         const auto endProcess = h.program->platform().endProcess;
         h.program->platform().endProcess = [&](int code) {
@@ -91,7 +92,7 @@ TEST(Shutdown, ClosingTheBarAloneLeavesTheMainWindowOpen) {
         const auto program = startedProgram();
         ASSERT_TRUE(program);
         ProgramHarness& h = *program;
-        if (loading) h.main().timeElapsed->setText(QStringLiteral("LOADING..."));
+        if (loading) h.program->playback().setLoading();
         EXPECT_TRUE(h.bar().close()) << loading;  // never cancelled
         EXPECT_FALSE(h.bar().isVisible()) << loading;
         EXPECT_TRUE(h.main().isVisible()) << loading;
@@ -99,7 +100,7 @@ TEST(Shutdown, ClosingTheBarAloneLeavesTheMainWindowOpen) {
         EXPECT_FALSE(h.exitCode.has_value()) << loading;
 
         // The main window then closes on its own, once nothing loads.
-        h.main().timeElapsed->clear();
+        h.program->playback().setTimeText(QString());
         EXPECT_TRUE(h.main().close()) << loading;
         EXPECT_FALSE(h.main().isVisible()) << loading;
     }
@@ -133,7 +134,7 @@ TEST(Shutdown, ClosingTheMinimisedBarWhileADiscLoadsStillEndsTheProgram) {
     ASSERT_TRUE(program);
     ProgramHarness& h = *program;
     h.guiSkin->raise(QStringLiteral("ID_FS_mini"));
-    h.main().timeElapsed->setText(QStringLiteral("LOADING..."));
+    h.program->playback().setLoading();
     EXPECT_TRUE(h.bar().close());
     // The hidden video window refuses to close while loading; nothing could bring it back.
     EXPECT_EQ(h.exitCode, 0);

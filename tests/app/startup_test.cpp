@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "ScopedEnvironment.h"
 #include "fakes/ProgramHarness.h"
 #include "settings/SettingsFile.h"
@@ -57,8 +58,8 @@ TEST(Startup, WithoutASettingsFileWritesTheDefaultsAndSaysSoBetweenSplashAndBar)
     EXPECT_EQ(h.program->appSettings, inMemory);
     // Idle: nothing was handed to the player, the transport is off, the video is covered.
     EXPECT_TRUE(h.player->calls.filter(QStringLiteral("addTarget")).isEmpty());
-    EXPECT_FALSE(h.main().playButton->isEnabled());
-    EXPECT_FALSE(h.main().logoHide->isHidden());
+    EXPECT_FALSE(control<QPushButton>(h.main(), "playButton")->isEnabled());
+    EXPECT_FALSE(control<QWidget>(h.main(), "logoHide")->isHidden());
     EXPECT_EQ(h.playerSkin->variable(QStringLiteral("_root.filename")), QStringLiteral("Vidora"));
     EXPECT_EQ(h.instanceLock.created, QStringList{QStringLiteral("Reelcraft.wsVidora")});
 }
@@ -73,7 +74,7 @@ TEST(Startup, ASecondInstanceShowsOnlyTheWarning) {
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_FALSE(h.splash.visible);
     EXPECT_TRUE(h.instanceLock.created.isEmpty());
-    EXPECT_TRUE(h.main().player->movie().isEmpty());
+    EXPECT_TRUE(h.main().skin().movie().isEmpty());
     EXPECT_FALSE(QFile::exists(h.configPath()));
     EXPECT_FALSE(h.program->barLoaded());
 }
@@ -207,7 +208,7 @@ TEST(Startup, AnotherUsersStagedSnapshotsInASharedTempAreSkipped) {
     EXPECT_EQ(h.readConfig(), formatSettings(stored));
     EXPECT_TRUE(QFile::exists(theirs));
     h.drives.drives = {OpticalDrive{QStringLiteral("/dev/sr0"), QStringLiteral("DISC")}};
-    h.main().PlayDVD(QStringLiteral("/dev/sr0/"));
+    h.program->discStart().play(QStringLiteral("/dev/sr0/"));
     EXPECT_TRUE(h.messages.shown.empty());
     EXPECT_FALSE(h.player->calls.filter(QStringLiteral("addTarget")).isEmpty());
 }
@@ -282,16 +283,16 @@ TEST(Startup, TheWindowsSitOneAboveTheOtherCentredAboveTheScreensBottom) {
     const QRect main = h.main().frameGeometry();
     const QRect bar = h.bar().frameGeometry();
     EXPECT_EQ(main.size(), h.playerStageSize);
-    EXPECT_EQ(h.main().player->widget()->size(), h.playerStageSize);
+    EXPECT_EQ(h.main().skin().widget()->size(), h.playerStageSize);
     EXPECT_EQ(bar.size(), QSize(485, 301));
     EXPECT_EQ(main.y() + main.height(), bar.y());
     EXPECT_EQ(bar.y() + bar.height(), screen.height() - 30);
     EXPECT_EQ(main.x(), (screen.width() - main.width()) / 2);
     EXPECT_EQ(bar.x(), (screen.width() - bar.width()) / 2);
     // The video area and its cover sit at the top left, above the skin.
-    EXPECT_EQ(h.main().stage->widget()->geometry(), QRect(0, 0, 385, 283));
-    EXPECT_EQ(h.main().logoHide->geometry(), QRect(0, 0, 385, 283));
-    EXPECT_EQ(h.main().volumeSlider->value(), 50);
+    EXPECT_EQ((&h.program->player())->widget()->geometry(), QRect(0, 0, 385, 283));
+    EXPECT_EQ(control<QWidget>(h.main(), "logoHide")->geometry(), QRect(0, 0, 385, 283));
+    EXPECT_EQ(control<QSlider>(h.main(), "volumeSlider")->value(), 50);
 }
 
 TEST(Startup, TextsComeFromTheChosenLanguagePack) {

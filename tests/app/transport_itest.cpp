@@ -1,5 +1,6 @@
 // The transport against the real engine and the sample disc: a disc that has gone, skipping
 // while paused, and the navigation keys outside the disc's menu.
+#include "Controls.h"
 #include "QStringPrinter.h"
 #include "RealProgram.h"
 
@@ -23,7 +24,8 @@ TEST(Transport, PlayAfterTheImageWasDeletedSaysSoOnceAndStaysIdle) {
     // The engine keeps the deleted file open: the title plays on until it is stopped.
     ASSERT_TRUE(QFile::remove(copy));
     p.bar().gui_FSCommand(QStringLiteral("stop"), QString());
-    ASSERT_TRUE(waitUntil([&] { return !p.main().playButton->isEnabled(); }, 10000));
+    ASSERT_TRUE(waitUntil(
+        [&] { return !control<QPushButton>(p.main(), "playButton")->isEnabled(); }, 10000));
 
     for (const size_t attempt : {1u, 2u}) {
         p.bar().gui_FSCommand(QStringLiteral("play"), QString());
@@ -32,10 +34,10 @@ TEST(Transport, PlayAfterTheImageWasDeletedSaysSoOnceAndStaysIdle) {
         EXPECT_TRUE(holdsFor([&] { return p.messages.shown.size() == attempt; }, 500));
         ASSERT_EQ(p.messages.shown.size(), attempt);
         EXPECT_EQ(p.messages.shown.back().text, QStringLiteral("Please insert a valid DVD."));
-        EXPECT_FALSE(p.main().isLoading());
-        EXPECT_FALSE(p.main().stage->playing());
-        EXPECT_LT(p.main().stage->position(), 0.0f);
-        EXPECT_FALSE(p.main().playButton->isEnabled());
+        EXPECT_FALSE(p.program->playback().loading());
+        EXPECT_FALSE((&p.program->player())->playing());
+        EXPECT_LT((&p.program->player())->position(), 0.0f);
+        EXPECT_FALSE(control<QPushButton>(p.main(), "playButton")->isEnabled());
     }
     // The other commands answer too.
     for (const char* command : {"pause", "ff", "rewind", "stop", "enter", "navup", "snapshot"})
@@ -54,7 +56,7 @@ TEST(Transport, SkippingWhilePausedKeepsThePause) {
     p.writeSettings(0);
     ASSERT_TRUE(p.start(sampleDisc()));
     ASSERT_TRUE(p.playTitle());
-    PlayerControl& stage = *p.main().stage;
+    PlayerControl& stage = *(&p.program->player());
     // From about 10 s in, so that a step back stays inside the title.
     p.main().player_FSCommand(QStringLiteral("IDC_FS_KnobReleased"), QStringLiteral("20"));
     ASSERT_TRUE(waitUntil([&] { return stage.time() >= 11; }, 10000));
@@ -115,7 +117,7 @@ TEST(Transport, NavigationKeysDuringTheTitleChangeNeitherVolumeNorPositionNorThe
     p.writeSettings(0);
     ASSERT_TRUE(p.start(sampleDisc()));
     ASSERT_TRUE(p.playTitle());
-    auto& engine = static_cast<VlcPlayer&>(*p.main().stage);
+    auto& engine = static_cast<VlcPlayer&>(*(&p.program->player()));
     ASSERT_TRUE(waitUntil([&] { return engine.engineVolume() == 50; }, 10000))
         << engine.engineVolume();
 
@@ -138,7 +140,7 @@ TEST(Transport, NavigationKeysDuringTheTitleChangeNeitherVolumeNorPositionNorThe
     ASSERT_TRUE(QFile::exists(after));
     EXPECT_EQ(engine.engineVolume(), 50);
     EXPECT_EQ(engine.volume(), 50);
-    EXPECT_EQ(p.main().volumeSlider->value(), 50);
+    EXPECT_EQ(control<QSlider>(p.main(), "volumeSlider")->value(), 50);
     EXPECT_EQ(p.gui("_level0.main.sound.volumeText1.text"), QStringLiteral("Volume 50"));
 
     // Nothing was written into the picture: apart from the running time code, the frame after

@@ -1,5 +1,6 @@
 // The drive menu and the disc start: EnumerateDvdDrives and fileMenu_Click building the drive
 // items, dvdsList_Click choosing one and starting its disc, PlayDVD matching a drive root.
+#include "Controls.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 #include "drives/DriveEnumerator.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         h.writeConfig(h.validSettings());
         ASSERT_TRUE(h.start());
-        h.main().movieTimer->stop();
+        control<QTimer>(h.main(), "movieTimer")->stop();
         forget();
     }
     void forget() {
@@ -77,9 +78,9 @@ TEST_F(DriveMenu, EachOpticalDriveGetsAnItemCaptionedWithItsLabel) {
     };
     for (const auto& c : cases) {
         h.drives.drives = c.drives;
-        QStringList labels{QStringLiteral("stale")};
-        EXPECT_EQ(EnumerateDvdDrives(*h.program, labels), int(c.drives.size())) << c.name;
-        EXPECT_EQ(labels, c.captions) << c.name;
+        state().dvdLabels = QStringList{QStringLiteral("stale")};
+        EXPECT_EQ(h.program->discStart().listDrives(), int(c.drives.size())) << c.name;
+        EXPECT_EQ(state().dvdLabels, c.captions) << c.name;
         QStringList designators;
         for (const OpticalDrive& d : c.drives) designators << d.designator;
         EXPECT_EQ(state().dvdDrives, designators) << c.name;
@@ -96,9 +97,9 @@ TEST_F(DriveMenu, NoDriveLeavesOneItemSayingSoAndKeepsTheLastDriveList) {
                        drive("/dev/sr1", QStringLiteral("B"))};
     h.options().fileMenu_Click();
     h.drives.drives.clear();
-    QStringList labels{QStringLiteral("stale")};
-    EXPECT_EQ(EnumerateDvdDrives(*h.program, labels), 0);
-    EXPECT_TRUE(labels.isEmpty());
+    state().dvdLabels = QStringList{QStringLiteral("stale")};
+    EXPECT_EQ(h.program->discStart().listDrives(), 0);
+    EXPECT_TRUE(state().dvdLabels.isEmpty());
     h.options().fileMenu_Click();
     EXPECT_EQ(menuItems(), QStringList{QStringLiteral("<No DVD drives were found>")});
     EXPECT_EQ(state().dvdDrives,
@@ -180,8 +181,8 @@ TEST_F(DriveMenu, ChoosingADiscRunsTheStartInOrder) {
     h.player->count = 1;
     h.player->isPlaying = true;
     h.player->pos = 0.4f;
-    h.main().logoHide->hide();
-    h.main().timeElapsed->setText(QStringLiteral("00:00:40/00:01:40"));
+    h.program->playback().setCovered(false);
+    h.program->playback().setTimeText(QStringLiteral("00:00:40/00:01:40"));
     forget();
 
     // One trace of player calls and waits, with the cover and the time label at each wait.
@@ -196,8 +197,8 @@ TEST_F(DriveMenu, ChoosingADiscRunsTheStartInOrder) {
             nameAtFirstWait = h.playerSkin->variable(kFileName);
         catchUp();
         trace << QStringLiteral("wait cover=%1 time='%2'")
-                     .arg(h.main().logoHide->isVisible() ? "shown" : "hidden",
-                          h.main().timeElapsed->text());
+                     .arg(control<QWidget>(h.main(), "logoHide")->isVisible() ? "shown" : "hidden",
+                          control<QLabel>(h.main(), "timeElapsed")->text());
     };
     h.options().dvdsList_Click(1);
     catchUp();
@@ -218,7 +219,7 @@ TEST_F(DriveMenu, ChoosingADiscRunsTheStartInOrder) {
     EXPECT_EQ(state().currentDrive, QStringLiteral("/dev/sr1"));
     EXPECT_EQ(h.guiSkin->variable(kDiscName), QStringLiteral("FILM (2006) (/dev/sr1)"));
     EXPECT_EQ(nameAtFirstWait, QStringLiteral("FILM (2006)"));  // written before the start
-    EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("LOADING..."));
+    EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QStringLiteral("LOADING..."));
     EXPECT_TRUE(h.messages.shown.empty());
 }
 
@@ -281,7 +282,7 @@ TEST_F(DriveMenu, AStartThatFailsClearsTheTimeAndSaysSoOnce) {
         // A failed play is told a moment later, as the engine tells it.
         waitUntil([&] { return !h.messages.shown.empty(); }, 5000);
         waitUntil([] { return false; }, 100);
-        EXPECT_EQ(h.main().timeElapsed->text(), QString()) << which;
+        EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QString()) << which;
         ASSERT_EQ(h.messages.shown.size(), 1u) << which;
         EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Please insert a valid DVD.")) << which;
         EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Vidora")) << which;
@@ -289,7 +290,7 @@ TEST_F(DriveMenu, AStartThatFailsClearsTheTimeAndSaysSoOnce) {
         EXPECT_EQ(h.messages.shown[0].buttons, MessageButtons::Ok) << which;
         // What was done before the failure stays done.
         EXPECT_EQ(h.program->drives.currentDrive, QStringLiteral("/dev/sr0")) << which;
-        EXPECT_FALSE(h.main().logoHide->isHidden()) << which;
+        EXPECT_FALSE(control<QWidget>(h.main(), "logoHide")->isHidden()) << which;
         EXPECT_EQ(h.guiSkin->variable(kDiscName), QStringLiteral("MY_MOVIE (/dev/sr0)")) << which;
     }
 }
@@ -298,9 +299,9 @@ TEST_F(DriveMenu, APlayerThatGivesUpWhileLoadingEndsTheLoadingStateWithOneMessag
     h.drives.drives = {drive("/dev/sr0", QStringLiteral("MY_MOVIE"))};
     h.options().fileMenu_Click();
     h.options().dvdsList_Click(0);
-    ASSERT_EQ(h.main().timeElapsed->text(), QStringLiteral("LOADING..."));
+    ASSERT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QStringLiteral("LOADING..."));
     h.player->failPlayback();
-    EXPECT_EQ(h.main().timeElapsed->text(), QString());
+    EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QString());
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Please insert a valid DVD."));
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Error);
@@ -319,16 +320,18 @@ TEST_F(DriveMenu, APlayerThatGivesUpAfterPlayingSaysNothing) {
     h.player->total = 100;
     h.player->seconds = 10;
     h.main().movieTimer_Timer();
-    ASSERT_EQ(h.main().timeElapsed->text(), QStringLiteral("00:00:10/00:01:40"));
+    ASSERT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(),
+              QStringLiteral("00:00:10/00:01:40"));
     h.player->failPlayback();
     EXPECT_TRUE(h.messages.shown.empty());
-    EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("00:00:10/00:01:40"));
+    EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(),
+              QStringLiteral("00:00:10/00:01:40"));
 }
 
 TEST_F(DriveMenu, PlayDvdStartsTheDriveWhoseRootPathMatchesExactly) {
     h.drives.drives = {drive("/dev/sr0", QStringLiteral("A")),
                        drive("/dev/sr1", QStringLiteral("B"))};
-    h.main().PlayDVD(QStringLiteral("/dev/sr1/"));
+    h.program->discStart().play(QStringLiteral("/dev/sr1/"));
     EXPECT_EQ(state().currentDrive, QStringLiteral("/dev/sr1"));
     ASSERT_EQ(addTargets().size(), 1);
     EXPECT_TRUE(addTargets()[0].startsWith(QLatin1String("addTarget(dvd:///dev/sr1,")));
@@ -350,7 +353,7 @@ TEST_F(DriveMenu, PlayDvdStartsNothingForATextThatNamesNoDrive) {
     };
     for (const QString& text : texts) {
         const int queries = h.drives.queries;
-        h.main().PlayDVD(text);
+        h.program->discStart().play(text);
         EXPECT_EQ(h.drives.queries, queries + 1) << text.toStdString();  // the menu was rebuilt
         EXPECT_TRUE(state().currentDrive.isEmpty()) << text.toStdString();
     }
@@ -360,7 +363,7 @@ TEST_F(DriveMenu, PlayDvdStartsNothingForATextThatNamesNoDrive) {
     EXPECT_TRUE(state().discImages.isEmpty());
 
     const int queries = h.drives.queries;
-    h.main().PlayDVD(QString());
+    h.program->discStart().play(QString());
     EXPECT_EQ(h.drives.queries, queries);  // an empty text does not even look
 }
 
@@ -370,7 +373,7 @@ TEST_F(DriveMenu, PlayDvdWithADiscImageAddsItAfterTheDrivesAndChoosesIt) {
     ASSERT_TRUE(writeJunkImage(junk));
     h.drives.drives = {drive("/dev/sr0", QStringLiteral("A"))};
 
-    h.main().PlayDVD(junk);
+    h.program->discStart().play(junk);
     EXPECT_EQ(state().discImages, QStringList{junk});
     EXPECT_EQ(state().dvdDrives, (QStringList{QStringLiteral("/dev/sr0"), junk}));
     EXPECT_EQ(state().currentDrive, junk);
@@ -383,8 +386,8 @@ TEST_F(DriveMenu, PlayDvdWithADiscImageAddsItAfterTheDrivesAndChoosesIt) {
     const QString image = dir.filePath(QStringLiteral("holiday.iso"));
     ASSERT_TRUE(writeJunkImage(image));
     h.discDevices.labels[image] = QStringLiteral("HOLIDAY");
-    h.main().PlayDVD(QUrl::fromLocalFile(image).toString());
-    h.main().PlayDVD(image);
+    h.program->discStart().play(QUrl::fromLocalFile(image).toString());
+    h.program->discStart().play(image);
     EXPECT_EQ(state().discImages, (QStringList{junk, image}));
     EXPECT_EQ(state().currentDrive, image);
     EXPECT_EQ(h.playerSkin->variable(kFileName), QStringLiteral("HOLIDAY"));

@@ -68,15 +68,19 @@ void FakePlayer::toggleMute() {
     muted = !muted;
 }
 
-void FakePlayer::setVariable(const QString& name, int value) {
-    calls << QStringLiteral("setVariable(%1,%2)").arg(name).arg(value);
-    if (name != u"key-pressed") {
-        hotkeys_.bind(name, value);
-        return;
-    }
-    const std::optional<HotkeyAction> action = hotkeys_.actionFor(value);
-    if (action == HotkeyAction::Snapshot) snapshotFile = onSnapshot ? onSnapshot() : QString();
-    if (action == HotkeyAction::FullScreen) isFullScreen = !isFullScreen;
+void FakePlayer::navigate(MenuKey key) {
+    static const char* const kNames[] = {"up", "down", "left", "right", "activate"};
+    calls << QStringLiteral("navigate(%1)").arg(QLatin1String(kNames[int(key)]));
+}
+
+void FakePlayer::takeSnapshot() {
+    calls << QStringLiteral("takeSnapshot");
+    snapshotFile = onSnapshot ? onSnapshot() : QString();
+}
+
+void FakePlayer::setFullScreen(bool on) {
+    calls << QStringLiteral("setFullScreen(%1)").arg(on ? 1 : 0);
+    isFullScreen = on;
 }
 
 void FakePlayer::addTarget(const QString& uri, const QStringList& options, int mode, int position) {

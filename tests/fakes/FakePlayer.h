@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/SeamWidget.h"
-#include "platform/player/HotkeyTable.h"
 #include "platform/player/PlayerControl.h"
 
 #include <QStringList>
@@ -12,7 +11,7 @@
 namespace vidora::test {
 
 // An in-memory player control. Tests set its reads directly; it records every call in order
-// ("play", "shuttle(5)", "setVariable(key-pressed,83)", "addTarget(dvd:///x,a|b,2,0)") and
+// ("play", "shuttle(5)", "takeSnapshot", "navigate(up)", "addTarget(dvd:///x,a|b,2,0)") and
 // keeps its state as a simple player would: play plays what was added, stop closes the item,
 // shuttle moves the time within the length, mode 2 replaces the playlist.
 class FakePlayer final : public PlayerControl {
@@ -35,10 +34,11 @@ public:
     void stop() override;
     void shuttle(int step) override;
     void toggleMute() override;
-    void setVariable(const QString& name, int value) override;
     void addTarget(const QString& uri, const QStringList& options, int mode, int position) override;
     void playlistClear() override;
     void nextFrame() override;
+    void navigate(MenuKey key) override;
+    void takeSnapshot() override;
     QList<PlayerChoice> audioTracks() const override { return audio; }
     int audioTrack() const override { return audioId; }
     void setAudioTrack(int id) override;
@@ -49,6 +49,7 @@ public:
     int chapter() const override { return chapterIndex; }
     void setChapter(int index) override;
     bool fullScreen() const override { return isFullScreen; }
+    void setFullScreen(bool on) override;
     void showNotice(const QString& text) override;
     void setSnapshotFolder(const QString& folder) override { snapshotFolder = folder; }
     QString lastSnapshot() const override { return snapshotFile; }
@@ -73,7 +74,7 @@ public:
     int chapterIndex = -1;
     QStringList notices;     // every text shown over the video, in order
     QString snapshotFolder;  // what setSnapshotFolder() set last
-    QString snapshotFile;    // what lastSnapshot() answers; the snapshot key press sets it from
+    QString snapshotFile;    // what lastSnapshot() answers; takeSnapshot() sets it from
                              // onSnapshot's answer
     QString lastTarget;
     QStringList lastOptions;
@@ -81,11 +82,10 @@ public:
     QStringList calls;           // every call, in order
     bool failAddTarget = false;  // addTarget throws PlayerError
     bool failPlay = false;       // play fails the start: reads idle, playbackFailed follows queued
-    // Runs for a bound "key-snapshot" key press and answers the file it "wrote" (empty: none).
+    // Runs for takeSnapshot() and answers the file it "wrote" (empty: none).
     std::function<QString()> onSnapshot;
 
 private:
-    HotkeyTable hotkeys_;
     SeamWidget<> widget_;
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Controls.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
+#include "drives/DiscStart.h"
+#include "drives/TrayDoor.h"
 #include "fakes/FakePlayer.h"
 #include "fakes/FakeSkinMovie.h"
 #include "fakes/PlatformFakes.h"
+#include "playback/PlaybackState.h"
 #include "settings/AppSettings.h"
 #include "settings/OptionsDialog.h"
 #include "skin/DvdBarForm.h"

@@ -87,16 +87,15 @@ TEST(DiscFaults, TheProgramOutlivesADiscThatGoesBadWhilePlaying) {
 
         // Whatever the engine makes of it, the program settles: playing on from what it had
         // read, or stopped; never loading for ever.
-        MainForm& main = p.main();
-        EXPECT_TRUE(waitUntil([&] { return !main.isLoading(); }, 30000));
+        EXPECT_TRUE(waitUntil([&] { return !p.program->playback().loading(); }, 30000));
         // Stop and Play again, which opens the damaged disc afresh.
         p.bar().gui_FSCommand(QStringLiteral("stop"), QString());
         p.bar().gui_FSCommand(QStringLiteral("play"), QString());
         // Settled: playing, or idle (the engine gave up), and not loading.
         EXPECT_TRUE(waitUntil(
             [&] {
-                return !main.isLoading() &&
-                       (main.stage->playing() || main.stage->position() < 0.0f);
+                return !p.program->playback().loading() &&
+                       (p.program->player().playing() || p.program->player().position() < 0.0f);
             },
             30000));
         EXPECT_LE(p.messages.shown.size(), 1u);
@@ -105,7 +104,7 @@ TEST(DiscFaults, TheProgramOutlivesADiscThatGoesBadWhilePlaying) {
         EXPECT_FALSE(p.exitCode.has_value());
 
         // The next disc plays as usual.
-        main.PlayDVD(sampleDisc());
+        p.program->discStart().play(sampleDisc());
         EXPECT_TRUE(p.playTitle());
     }
 }

@@ -1,4 +1,5 @@
 // The progress timer's tick (driven directly) and the seek by the progress bar.
+#include "Controls.h"
 #include "QStringPrinter.h"
 #include "fakes/ProgramHarness.h"
 
@@ -18,7 +19,7 @@ protected:
         h.writeConfig(h.validSettings());
         ASSERT_TRUE(h.start());
         // The real timer only fires inside an event loop, which these tests never run.
-        h.main().movieTimer->stop();
+        control<QTimer>(h.main(), "movieTimer")->stop();
     }
     // 1 h 2 min 5 s into a disc of 2 h 15 min.
     void playing() {
@@ -33,9 +34,12 @@ protected:
     // The transport buttons and the Edit menu, which always switch together.
     QList<bool> transportEnabled() {
         MainForm& m = h.main();
-        return {m.playButton->isEnabled(), m.pauseButton->isEnabled(),
-                m.stopButton->isEnabled(), m.rewindButton->isEnabled(),
-                m.ffButton->isEnabled(),   h.options().editMenu->isEnabled()};
+        return {control<QPushButton>(m, "playButton")->isEnabled(),
+                control<QPushButton>(m, "pauseButton")->isEnabled(),
+                control<QPushButton>(m, "stopButton")->isEnabled(),
+                control<QPushButton>(m, "rewindButton")->isEnabled(),
+                control<QPushButton>(m, "ffButton")->isEnabled(),
+                h.options().editMenu->isEnabled()};
     }
     const QList<bool> kAllOn{true, true, true, true, true, true};
     const QList<bool> kAllOff{false, false, false, false, false, false};
@@ -45,7 +49,7 @@ protected:
 
 TEST_F(Progress, AfterStartUpTheTransportIsOffAndTheVideoCovered) {
     EXPECT_EQ(transportEnabled(), kAllOff);
-    EXPECT_FALSE(h.main().logoHide->isHidden());
+    EXPECT_FALSE(control<QWidget>(h.main(), "logoHide")->isHidden());
     tick();
     EXPECT_EQ(transportEnabled(), kAllOff);
 }
@@ -53,10 +57,11 @@ TEST_F(Progress, AfterStartUpTheTransportIsOffAndTheVideoCovered) {
 TEST_F(Progress, PlayingShowsTheTimeAndKnobUncoversTheVideoAndEnablesTheTransport) {
     playing();
     tick();
-    EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("01:02:05/02:15:00"));
+    EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(),
+              QStringLiteral("01:02:05/02:15:00"));
     EXPECT_EQ(h.guiSkin->variable(kTimeVariable), QStringLiteral("01:02:05/02:15:00"));
     EXPECT_EQ(h.playerSkin->variable(kKnobVariable), QStringLiteral("50"));
-    EXPECT_TRUE(h.main().logoHide->isHidden());
+    EXPECT_TRUE(control<QWidget>(h.main(), "logoHide")->isHidden());
     EXPECT_EQ(transportEnabled(), kAllOn);
 
     // Every tick follows the player.
@@ -76,50 +81,53 @@ TEST_F(Progress, PausingFreezesEverything) {
     const QStringList guiWrites = h.guiSkin->writes;
     const QStringList skinWrites = h.playerSkin->writes;
     for (int i = 0; i < 3; ++i) tick();
-    EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("01:02:05/02:15:00"));
+    EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(),
+              QStringLiteral("01:02:05/02:15:00"));
     EXPECT_EQ(h.guiSkin->writes, guiWrites);
     EXPECT_EQ(h.playerSkin->writes, skinWrites);
-    EXPECT_TRUE(h.main().logoHide->isHidden());
+    EXPECT_TRUE(control<QWidget>(h.main(), "logoHide")->isHidden());
     EXPECT_EQ(transportEnabled(), kAllOn);
 }
 
 TEST_F(Progress, TheFirstIdleTickAfterPlayingResetsOnce) {
     playing();
     tick();
-    h.main().movieProgress->setValue(30);
+    h.program->playback().setProgress(30);
     h.player->stop();
     tick();
     EXPECT_EQ(transportEnabled(), kAllOff);
-    EXPECT_EQ(h.main().movieProgress->value(), 0);
-    EXPECT_EQ(h.main().timeElapsed->text(), QString());
+    EXPECT_EQ(control<QProgressBar>(h.main(), "movieProgress")->value(), 0);
+    EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QString());
     EXPECT_EQ(h.guiSkin->variable(kTimeVariable), QString());
-    EXPECT_FALSE(h.main().logoHide->isHidden());
+    EXPECT_FALSE(control<QWidget>(h.main(), "logoHide")->isHidden());
 
     // Later idle ticks reset nothing again.
-    h.main().timeElapsed->setText(QStringLiteral("kept"));
-    h.main().logoHide->hide();
+    h.program->playback().setTimeText(QStringLiteral("kept"));
+    h.program->playback().setCovered(false);
     tick();
-    EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("kept"));
-    EXPECT_FALSE(h.main().logoHide->isHidden());  // the cover comes back whenever idle
+    EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QStringLiteral("kept"));
+    EXPECT_FALSE(
+        control<QWidget>(h.main(), "logoHide")->isHidden());  // the cover comes back whenever idle
 }
 
 TEST_F(Progress, ADiscThatNeverPlaysKeepsTheLoadingText) {
-    h.main().timeElapsed->setText(QStringLiteral("LOADING..."));
+    h.program->playback().setLoading();
     h.player->count = 1;
     const QStringList guiWrites = h.guiSkin->writes;
     // Still opening: first no position, then a position but not playing.
     for (const float position : {-1.0f, -1.0f, 0.0f, 0.0f}) {
         h.player->pos = position;
         tick();
-        EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("LOADING...")) << position;
+        EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QStringLiteral("LOADING..."))
+            << position;
         EXPECT_EQ(transportEnabled(), kAllOff) << position;
-        EXPECT_FALSE(h.main().logoHide->isHidden()) << position;
+        EXPECT_FALSE(control<QWidget>(h.main(), "logoHide")->isHidden()) << position;
     }
     EXPECT_EQ(h.guiSkin->writes, guiWrites);
 }
 
 TEST_F(Progress, APressOnTheProgressBarSeeksToItsFraction) {
-    ASSERT_EQ(h.main().movieProgress->width(), 300);
+    ASSERT_EQ(control<QProgressBar>(h.main(), "movieProgress")->width(), 300);
     const struct {
         int mask;
         int count;
@@ -146,7 +154,7 @@ TEST_F(Progress, APressOnTheProgressBarSeeksToItsFraction) {
 
 TEST_F(Progress, AMousePressOnTheBarItselfSeeks) {
     playing();
-    QProgressBar* bar = h.main().movieProgress;
+    QProgressBar* bar = control<QProgressBar>(h.main(), "movieProgress");
     QTest::mousePress(bar, Qt::RightButton, {}, QPoint(150, 8));
     EXPECT_TRUE(h.player->calls.isEmpty());
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(150, 8));
@@ -233,7 +241,7 @@ TEST_F(ShownWhilePaused, TheSkinKnowsWhenPlayAndSnapshotCanDoSomething) {
     };
     EXPECT_EQ(flags(), "00");  // idle, nothing loaded
     h.drives.drives = {{QStringLiteral("/dev/sr0"), QStringLiteral("MOVIE")}};
-    h.main().PlayDVD(QStringLiteral("/dev/sr0/"));
+    h.program->discStart().play(QStringLiteral("/dev/sr0/"));
     EXPECT_EQ(flags(), "10");                                     // loaded, nothing on screen yet
     EXPECT_EQ(h.guiSkin->variable(kTimeVariable), "LOADING...");  // the bar shows it
     playing();

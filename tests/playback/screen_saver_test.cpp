@@ -1,5 +1,6 @@
 // The screen saver is kept away only while a disc plays with the setting on, and let back
 // when playing stops, pauses or fails, and when the program ends.
+#include "Controls.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 #include "fakes/ProgramHarness.h"
@@ -19,7 +20,7 @@ protected:
         settings.disableScreenSaver = disableScreenSaver;
         h.writeConfig(settings);
         ASSERT_TRUE(h.start());
-        h.main().movieTimer->stop();  // the test ticks
+        control<QTimer>(h.main(), "movieTimer")->stop();  // the test ticks
         h.player->count = 1;
         h.player->total = 100;
     }

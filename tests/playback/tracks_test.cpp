@@ -1,6 +1,7 @@
 // The pop-up menu of audio tracks, subtitles and chapters, filled from the player.
 #include "QStringPrinter.h"
 #include "fakes/ProgramHarness.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST(TracksMenu, ListsTheRunningTitlesChoicesAndAppliesAPick) {
     AppSettings settings = h.validSettings();
     settings.languageFile = "German.ini";
     h.writeConfig(settings);
-    h.main().LoadConfigurations();
+    h.program->settingsStore().load();
     QMenu german;
     h.main().FillTracksMenu(&german);
     EXPECT_EQ(describe(german).first(), "Audio: Track 1 - [English], [Spur 2]");

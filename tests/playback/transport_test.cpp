@@ -1,8 +1,10 @@
 // The transport commands of the main window against the fake player: each command checks the
 // player's state itself.
+#include "Controls.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 #include "fakes/ProgramHarness.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +34,17 @@ protected:
         h.player->pos = position;
         h.player->total = 100;
         h.player->seconds = position < 0 ? 0 : int(position * 100);
-        h.main().SetTransportEnabled(seen);
-        h.main().timeElapsed->setText(kTimeText);
-        h.main().movieProgress->setValue(40);
+        h.program->playback().setTransportEnabled(seen);
+        h.program->playback().setTimeText(kTimeText);
+        h.program->playback().setProgress(40);
         forget();
     }
     void useLanguage(const char* pack) {
         AppSettings settings = h.validSettings();
         settings.languageFile = QLatin1String(pack);
         h.writeConfig(settings);
-        h.main().LoadConfigurations();
+        h.program->settingsStore().load();
+        h.program->applyLanguage();
     }
 
     ProgramHarness h;
@@ -69,7 +72,7 @@ TEST_F(Transport, PlayStartsOnlyWhatIsLoadedAndNotPlaying) {
             << c.name;
         EXPECT_EQ(h.journal, c.plays ? QStringList{QStringLiteral("wait(500)")} : QStringList())
             << c.name;
-        EXPECT_EQ(h.main().timeElapsed->text(), c.text) << c.name;
+        EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), c.text) << c.name;
     }
 }
 
@@ -79,14 +82,14 @@ TEST_F(Transport, PlayOfADiscThatHasGoneSaysSoOnceAndLeavesThePlayerIdle) {
     playerState(1, false, -1.0f, false);
     h.player->failPlay = true;
     h.main().playButton_Click();
-    EXPECT_EQ(h.main().timeElapsed->text(), QStringLiteral("LOADING..."));
+    EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QStringLiteral("LOADING..."));
     EXPECT_TRUE(waitUntil([&] { return !h.messages.shown.empty(); }, 5000));
     waitUntil([] { return false; }, 100);
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Please insert a valid DVD."));
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Error);
-    EXPECT_FALSE(h.main().isLoading());
-    EXPECT_FALSE(h.main().playButton->isEnabled());
+    EXPECT_FALSE(h.program->playback().loading());
+    EXPECT_FALSE(control<QPushButton>(h.main(), "playButton")->isEnabled());
     EXPECT_FALSE(h.player->isPlaying);
 
     // Every transport command still answers.
@@ -96,7 +99,7 @@ TEST_F(Transport, PlayOfADiscThatHasGoneSaysSoOnceAndLeavesThePlayerIdle) {
     h.main().rewindButton_Click();
     h.main().playButton_Click();
     EXPECT_TRUE(waitUntil([&] { return h.messages.shown.size() == 2; }, 5000));
-    EXPECT_FALSE(h.main().isLoading());
+    EXPECT_FALSE(h.program->playback().loading());
 }
 
 TEST_F(Transport, PauseOnlyPausesAnOpenDiscThatPlays) {
@@ -120,39 +123,65 @@ TEST_F(Transport, StopClearsTheTimeAndStopsAnOpenDisc) {
     h.main().stopButton_Click();
     EXPECT_EQ(h.player->calls, QStringList{QStringLiteral("stop")});
     EXPECT_EQ(h.journal, QStringList{QStringLiteral("wait(500)")});
-    EXPECT_EQ(h.main().movieProgress->value(), 0);
-    EXPECT_EQ(h.main().timeElapsed->text(), QString());
+    EXPECT_EQ(control<QProgressBar>(h.main(), "movieProgress")->value(), 0);
+    EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QString());
 
     playerState(0, false, -1.0f, false);
     h.main().stopButton_Click();
     EXPECT_TRUE(h.player->calls.isEmpty());
     EXPECT_TRUE(h.journal.isEmpty());
-    EXPECT_EQ(h.main().movieProgress->value(), 0);
-    EXPECT_EQ(h.main().timeElapsed->text(), QString());
+    EXPECT_EQ(control<QProgressBar>(h.main(), "movieProgress")->value(), 0);
+    EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QString());
 }
 
-TEST_F(Transport, StopIsRefusedWhileTheLoadingTextOfTheCurrentLanguageShows) {
+// Loading is a state of the program, not a text: a disc that is opening stays opening, and Stop
+// is refused, whichever language the time display shows it in; a time text that reads like the
+// loading text of some language is just text.
+TEST_F(Transport, StopIsRefusedWhileADiscIsLoadingInAnyLanguage) {
     const struct {
         const char* pack;
+        bool loading;
+        const char* text;  // the time text when not loading
         const char* shown;
-        bool refused;
     } cases[] = {
-        {"English.ini", "LOADING...", true},
-        {"German.ini", "WIRD GELADEN...", true},
-        {"German.ini", "LOADING...", false},  // another language's text is just text
-        {"English.ini", "WIRD GELADEN...", false},
+        {"English.ini", true, "", "LOADING..."},
+        {"German.ini", true, "", "WIRD GELADEN..."},
+        {"German.ini", false, "LOADING...", "LOADING..."},
+        {"English.ini", false, "WIRD GELADEN...", "WIRD GELADEN..."},
     };
     for (const auto& c : cases) {
         useLanguage(c.pack);
         playerState(1, true, 0.5f, false);
-        h.main().timeElapsed->setText(QString::fromUtf8(c.shown));
-        h.main().stopButton_Click();
-        const std::string which = std::string(c.pack) + " showing " + c.shown;
-        EXPECT_EQ(h.player->calls.isEmpty(), c.refused) << which;
-        EXPECT_EQ(h.main().timeElapsed->text(), c.refused ? QString::fromUtf8(c.shown) : QString())
+        if (c.loading)
+            h.program->playback().setLoading();
+        else
+            h.program->playback().setTimeText(QString::fromUtf8(c.text));
+        const std::string which = std::string(c.pack) + (c.loading ? " loading" : " showing text");
+        EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QString::fromUtf8(c.shown))
             << which;
-        EXPECT_EQ(h.main().movieProgress->value(), c.refused ? 40 : 0) << which;
+        h.main().stopButton_Click();
+        EXPECT_EQ(h.player->calls.isEmpty(), c.loading) << which;
+        EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(),
+                  c.loading ? QString::fromUtf8(c.shown) : QString())
+            << which;
+        EXPECT_EQ(control<QProgressBar>(h.main(), "movieProgress")->value(), c.loading ? 40 : 0)
+            << which;
     }
+}
+
+// A language chosen while a disc opens shows the loading text in the new language, and the
+// disc is still loading.
+TEST_F(Transport, TheLoadingStateOutlivesALanguageChange) {
+    useLanguage("English.ini");
+    playerState(1, false, -1.0f, false);
+    h.program->playback().setLoading();
+    useLanguage("German.ini");
+    EXPECT_TRUE(h.program->playback().loading());
+    EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QStringLiteral("WIRD GELADEN..."));
+    EXPECT_EQ(h.guiSkin->variable("_level0.main.sound.timeElapsed1.text"),
+              QStringLiteral("WIRD GELADEN..."));
+    h.main().stopButton_Click();
+    EXPECT_TRUE(h.player->calls.isEmpty());
 }
 
 TEST_F(Transport, FastForwardAndRewindKeepAPausedDiscPaused) {
@@ -187,12 +216,12 @@ TEST_F(Transport, FastForwardAndRewindKeepAPausedDiscPaused) {
 
 TEST_F(Transport, MuteTogglesThePlayerAndTheCaption) {
     MainForm& main = h.main();
-    ASSERT_EQ(main.muteStatus->text(), QStringLiteral("U"));
+    ASSERT_EQ(control<QPushButton>(main, "muteStatus")->text(), QStringLiteral("U"));
     main.muteStatus_Click();
-    EXPECT_EQ(main.muteStatus->text(), QStringLiteral("V"));
+    EXPECT_EQ(control<QPushButton>(main, "muteStatus")->text(), QStringLiteral("V"));
     EXPECT_TRUE(h.player->muted);
     main.muteStatus_Click();
-    EXPECT_EQ(main.muteStatus->text(), QStringLiteral("U"));
+    EXPECT_EQ(control<QPushButton>(main, "muteStatus")->text(), QStringLiteral("U"));
     EXPECT_FALSE(h.player->muted);
     EXPECT_EQ(h.player->calls,
               (QStringList{QStringLiteral("toggleMute"), QStringLiteral("toggleMute")}));
@@ -214,20 +243,21 @@ TEST_F(Transport, TheVolumeFollowsTheSliderOnlyWithTheLeftButtonAndUnmutesFirst)
     };
     MainForm& main = h.main();
     for (const auto& c : cases) {
-        if ((main.muteStatus->text() == QLatin1String("V")) != c.muted) main.muteStatus_Click();
-        main.volumeSlider->setValue(70);
+        if ((control<QPushButton>(main, "muteStatus")->text() == QLatin1String("V")) != c.muted)
+            main.muteStatus_Click();
+        h.program->playback().setVolume(70);
         forget();
         main.volumeSlider_MouseMove(c.mask, 0, 10, 10);
         const std::string which = "mask " + std::to_string(c.mask) + (c.muted ? " muted" : "");
         EXPECT_EQ(h.player->calls, c.calls) << which;
-        EXPECT_EQ(main.muteStatus->text(),
+        EXPECT_EQ(control<QPushButton>(main, "muteStatus")->text(),
                   c.muted && c.calls.isEmpty() ? QStringLiteral("V") : QStringLiteral("U"))
             << which;
     }
 }
 
 TEST_F(Transport, MovingTheMouseOverTheSliderAppliesTheVolumeOnlyWhileTheLeftButtonIsDown) {
-    QSlider* slider = h.main().volumeSlider;
+    QSlider* slider = control<QSlider>(h.main(), "volumeSlider");
     slider->setValue(30);
     const QPointF at(slider->width() / 2.0, slider->height() / 2.0);
     auto move = [&](Qt::MouseButtons buttons) {
@@ -243,15 +273,15 @@ TEST_F(Transport, MovingTheMouseOverTheSliderAppliesTheVolumeOnlyWhileTheLeftBut
     EXPECT_EQ(h.player->vol, slider->value());
 }
 
-TEST_F(Transport, FullScreenPressesTheBoundKey) {
+TEST_F(Transport, FullScreenSwitchesThePlayersFullScreen) {
     h.main().FullScreen();
-    EXPECT_EQ(h.player->calls, (QStringList{QStringLiteral("setVariable(key-fullscreen,102)"),
-                                            QStringLiteral("setVariable(key-pressed,102)")}));
+    EXPECT_EQ(h.player->calls, (QStringList{QStringLiteral("setFullScreen(1)")}));
     EXPECT_TRUE(h.player->isFullScreen);
     // The Edit menu's entry runs the same command: back to the window.
     h.options().fullScreenMenu->trigger();
     EXPECT_FALSE(h.player->isFullScreen);
-    EXPECT_EQ(h.player->calls.size(), 4);
+    EXPECT_EQ(h.player->calls, (QStringList{QStringLiteral("setFullScreen(1)"),
+                                            QStringLiteral("setFullScreen(0)")}));
 }
 
 }  // namespace

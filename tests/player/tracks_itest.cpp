@@ -31,8 +31,7 @@ protected:
         player.play();
         ASSERT_TRUE(waitUntil([&] { return player.playing() && player.time() > 0; }, 20000));
         // Out of the menu into the title.
-        player.setVariable("key-nav-activate", 'a');
-        player.setVariable("key-pressed", 'a');
+        player.navigate(MenuKey::Activate);
         ASSERT_TRUE(waitUntil(
             [&] { return player.length() >= 50 && player.playing() && player.time() >= 2; },
             20000));
@@ -40,8 +39,7 @@ protected:
 
     // The picture on screen now, as a snapshot takes it.
     QImage picture() {
-        player.setVariable("key-snapshot", 'S');
-        player.setVariable("key-pressed", 'S');
+        player.takeSnapshot();
         const QString file = player.lastSnapshot();
         return file.isEmpty() ? QImage() : QImage(file);
     }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,7 +28,6 @@ using test::holdsFor;
 using test::waitUntil;
 
 const QStringList kQuietEngine{"--aout=adummy", "--quiet"};
-constexpr int kSnapshotKey = 83;
 
 // The option list the program passes with a disc, snapshots going to `folder` (an earlier
 // entry names `decoy`, which the later one overrides).
@@ -52,9 +52,14 @@ protected:
 
     static QString disc() { return "dvd://" + test::sampleDisc(); }
 
-    void press(const QString& action, int code) {
-        player.setVariable(action, code);
-        player.setVariable("key-pressed", code);
+    // A key of the disc menu's remote, by its name.
+    void navigate(const QString& move) {
+        static const QHash<QString, MenuKey> kKeys{{"up", MenuKey::Up},
+                                                   {"down", MenuKey::Down},
+                                                   {"left", MenuKey::Left},
+                                                   {"right", MenuKey::Right},
+                                                   {"activate", MenuKey::Activate}};
+        player.navigate(kKeys.value(move));
     }
 
     // Starts the sample disc; it opens in its menu.
@@ -73,7 +78,7 @@ protected:
     // Leaves the menu through its buttons: the disc's title is 60 s long. Just after the jump
     // the engine may still report the menu's time (under 2 s) with the title's length.
     void chooseInMenu(const QStringList& moves) {
-        for (const QString& move : moves) press("key-nav-" + move, move.front().unicode());
+        for (const QString& move : moves) navigate(move);
         ASSERT_TRUE(waitUntil([&] { return player.length() >= 50; }, 20000)) << "still in the menu";
         ASSERT_TRUE(waitUntil([&] { return player.playing() && player.time() >= 2; }, 20000));
     }
@@ -113,14 +118,10 @@ TEST_F(VlcPlayerTest, EveryMemberAnswersWithNothingLoaded) {
     player.stop();
     player.toggleMute();
     player.setVolume(80);
-    for (const char* action : {"key-snapshot", "key-nav-up", "key-nav-down", "key-nav-left",
-                               "key-nav-right", "key-nav-activate", "key-fullscreen"}) {
-        player.setVariable(action, 'k');
-        player.setVariable("key-pressed", 'k');
-    }
-    player.setVariable("key-pressed", 'k');  // full screen off again
-    player.setVariable("no-such-variable", 1);
-    player.setVariable("key-pressed", 'z');
+    player.takeSnapshot();
+    for (const char* move : {"up", "down", "left", "right", "activate"}) navigate(move);
+    player.setFullScreen(true);
+    player.setFullScreen(false);
     player.playlistClear();
 
     // Nothing starts playing, whatever the engine makes of the requests meanwhile.
@@ -224,15 +225,15 @@ TEST_F(VlcPlayerTest, SnapshotsAreNumberedJpegFilesAtTheDisplayAspect) {
     ASSERT_TRUE(decoy.isValid() && folder.isValid());
     player.addTarget(disc(), programOptions(decoy.path(), folder.path()),
                      PlayerControl::kReplacePlaylist, 0);
-    press("key-snapshot", kSnapshotKey);  // no frame yet: no file
+    player.takeSnapshot();  // no frame yet: no file
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 
     player.play();
     waitForMenu();
     chooseInMenu({"activate"});
     waitForTitlePicture();
-    press("key-snapshot", kSnapshotKey);
-    press("key-snapshot", kSnapshotKey);
+    player.takeSnapshot();
+    player.takeSnapshot();
 
     // Written before the key press returns.
     EXPECT_TRUE(QDir(decoy.path()).isEmpty());
@@ -255,11 +256,11 @@ TEST_F(VlcPlayerTest, SnapshotsAreNumberedJpegFilesAtTheDisplayAspect) {
     // A folder set for snapshots takes them from the open target's; an empty one gives it back.
     QTemporaryDir other;
     player.setSnapshotFolder(other.path());
-    press("key-snapshot", kSnapshotKey);
+    player.takeSnapshot();
     EXPECT_EQ(player.lastSnapshot(), other.filePath("IMG_00001.jpg"));
     EXPECT_EQ(QImageReader(player.lastSnapshot()).size(), QSize(768, 576));
     player.setSnapshotFolder(QString());
-    press("key-snapshot", kSnapshotKey);
+    player.takeSnapshot();
     EXPECT_EQ(player.lastSnapshot(), folder.filePath("IMG_00003.jpg"));
 }
 
@@ -285,7 +286,7 @@ TEST_F(VlcPlayerTest, ASnapshotOnADiskThatFillsIsNotWrittenAndIsReported) {
     startDisc(programOptions(decoy.path(), mountPoint.path()));
     chooseInMenu({"activate"});
     waitForTitlePicture();
-    press("key-snapshot", kSnapshotKey);
+    player.takeSnapshot();
 
     ASSERT_EQ(notWritten.size(), 1);
     EXPECT_EQ(notWritten[0][0].toString(), mountPoint.path());
@@ -294,7 +295,7 @@ TEST_F(VlcPlayerTest, ASnapshotOnADiskThatFillsIsNotWrittenAndIsReported) {
 
     // With room again, the same number is used for a whole picture.
     ASSERT_TRUE(QFile::remove(mountPoint.filePath(QStringLiteral("filler"))));
-    press("key-snapshot", kSnapshotKey);
+    player.takeSnapshot();
     EXPECT_EQ(notWritten.size(), 1);
     const QImage picture(mountPoint.filePath(QStringLiteral("IMG_00001.jpg")));
     EXPECT_EQ(picture.size(), QSize(768, 576));
@@ -333,11 +334,11 @@ TEST_F(VlcPlayerTest, FullScreenHotkeyTogglesTheVideoWindow) {
     stage->show();
     QWidget* video = stage->findChild<QWidget*>();
     ASSERT_NE(video, nullptr);
-    press("key-fullscreen", 'f');
+    player.setFullScreen(!player.fullScreen());
     EXPECT_TRUE(player.fullScreen());
     EXPECT_TRUE(video->window()->isFullScreen());
     EXPECT_NE(video->window(), stage);
-    press("key-fullscreen", 'f');
+    player.setFullScreen(!player.fullScreen());
     EXPECT_FALSE(player.fullScreen());
     EXPECT_EQ(video->parentWidget(), stage);
     stage->hide();
@@ -400,8 +401,8 @@ TEST_F(VlcPlayerTest, AMissingImageIsRefusedWhenAddedAndFailsItsStartWhenItGoesL
         player.pause();
         player.shuttle(5);
         player.setPosition(0.5f);
-        press("key-nav-activate", 'a');
-        press("key-snapshot", kSnapshotKey);
+        player.navigate(MenuKey::Activate);
+        player.takeSnapshot();
         player.stop();
     }
 

@@ -1,6 +1,7 @@
 // The whole program with its real engine and its real screen-saver backend, against a fake
 // screen-saver service on a private session bus: the screen saver is held only while the disc
 // plays, and nothing is left held after stop, pause, a failed start or the end.
+#include "Controls.h"
 #include "app/RealProgram.h"
 #include "fakes/FakeScreenSaverService.h"
 #include "platform/linux/DBusScreenSaver.h"
@@ -47,7 +48,7 @@ TEST(ScreenSaver, HeldOnlyWhileTheDiscPlays) {
         waitUntil([] { return false; }, 500);
         EXPECT_EQ(service.held(), 0);
 
-        p.main().PlayDVD(sampleDisc());
+        p.program->discStart().play(sampleDisc());
         ASSERT_TRUE(p.playTitle());
         EXPECT_TRUE(held(1));
     }

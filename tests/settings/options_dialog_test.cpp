@@ -1,11 +1,13 @@
 // The options dialog on fakes: its load step, the language list, the enable rule, Browse, OK
 // with the restart question, Cancel, and its showing through the control bar's "option".
+#include "Controls.h"
 #include "QStringPrinter.h"
 #include "ScopedEnvironment.h"
 #include "fakes/ProgramHarness.h"
 #include "folderbrowse/FolderBrowse.h"
 #include "platform/linux/XdgAutoPlay.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +35,7 @@ protected:
     void start() {
         h.writeConfig(settings);
         ASSERT_TRUE(h.start());
-        h.main().movieTimer->stop();
+        control<QTimer>(h.main(), "movieTimer")->stop();
     }
     // A disc of /dev/sr0 is open; `playing` false means paused.
     void discOpen(bool playing) {
@@ -203,7 +205,7 @@ TEST_F(Options, OnlyHardwareAccelerationAsksToRestartAPlayingDisc) {
     start();
     for (const auto& c : cases) {
         h.writeConfig(settings);
-        h.main().LoadConfigurations();
+        h.program->settingsStore().load();
         discOpen(true);
         h.messages.shown.clear();
         h.autoPlay.calls.clear();
@@ -449,7 +451,7 @@ TEST_F(Options, AutoPlayFromAFolderNoDesktopEntryCanNameSaysWhichFolderAndWrites
 
 TEST_F(Options, TheOptionCommandRefillsShowsModallyAndAppliesTheLanguageAfterwards) {
     start();
-    h.main().movieTimer->start();
+    control<QTimer>(h.main(), "movieTimer")->start();
     OptionsDialog* shown = nullptr;
     bool modal = false;
     bool timerRunning = false;
@@ -457,7 +459,7 @@ TEST_F(Options, TheOptionCommandRefillsShowsModallyAndAppliesTheLanguageAfterwar
         shown = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget());
         if (!shown) return;
         modal = shown->isModal();
-        timerRunning = h.main().movieTimer->isActive();
+        timerRunning = control<QTimer>(h.main(), "movieTimer")->isActive();
         // Filled again from memory as it was when the command came.
         EXPECT_EQ(shown->snapshotPath->text(), QStringLiteral("/changed/in/memory"));
         shown->availableLanguages->setCurrentText(QStringLiteral("German"));
@@ -486,7 +488,7 @@ TEST_F(Options, TheOptionCommandRefillsShowsModallyAndAppliesTheLanguageAfterwar
 
 TEST_F(Options, CancelAndTheCloseBoxUnloadTheDialogAndItsMenusComeBackWithIt) {
     start();
-    h.main().SetTransportEnabled(true);
+    h.program->playback().setTransportEnabled(true);
     for (const bool closeBox : {false, true}) {
         QPointer<OptionsDialog> old = &dialog();
         QPointer<QMenu> oldMenu = old->fileMenu;
@@ -516,7 +518,7 @@ TEST_F(Options, CancelAndTheCloseBoxUnloadTheDialogAndItsMenusComeBackWithIt) {
 TEST_F(Options, FullScreenAndExitRunTheMainWindowsCommands) {
     start();
     h.options().fullScreenMenu->trigger();
-    EXPECT_TRUE(h.player->calls.contains(QStringLiteral("setVariable(key-fullscreen,102)")));
+    EXPECT_TRUE(h.player->calls.contains(QStringLiteral("setFullScreen(1)")));
     h.options().exitCommand->trigger();
     EXPECT_EQ(h.exitCode, 0);
     EXPECT_FALSE(h.bar().isVisible());

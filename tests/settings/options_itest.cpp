@@ -1,6 +1,7 @@
 // The options dialog against the real engine: the next snapshot goes where the dialog said,
 // whether the disc plays, is paused or stopped, and whatever the answer to the restart
 // question, which only hardware acceleration asks.
+#include "Controls.h"
 #include "app/RealProgram.h"
 #include "platform/player/PlayerControl.h"
 
@@ -24,7 +25,7 @@ TEST(OptionsWithTheEngine, TheNextSnapshotGoesWhereTheDialogSaid) {
     p.writeSettings(1);  // to the clipboard: staged in TEMP
     ASSERT_TRUE(p.start(sampleDisc()));
     ASSERT_TRUE(p.playTitle());
-    auto& stage = static_cast<VlcPlayer&>(*p.main().stage);
+    auto& stage = static_cast<VlcPlayer&>(*(&p.program->player()));
     OptionsDialog& dialog = p.options();
 
     // OK with "Save to file:" in `folder`, and the acceleration switched too when asked.
@@ -66,7 +67,7 @@ TEST(OptionsWithTheEngine, TheNextSnapshotGoesWhereTheDialogSaid) {
     saveToFolder(answeredNo.path(), true);
     ASSERT_EQ(p.messages.shown.size(), 1u);
     EXPECT_EQ(p.messages.shown[0].buttons, MessageButtons::YesNo);
-    EXPECT_FALSE(p.main().isLoading());
+    EXPECT_FALSE(p.program->playback().loading());
     snapshotLandsIn(answeredNo.path());
 
     // Playing, back to the clipboard: no question, and the picture goes there.
@@ -86,7 +87,7 @@ TEST(OptionsWithTheEngine, TheNextSnapshotGoesWhereTheDialogSaid) {
     p.messages.answers = {MessageAnswer::Yes};
     saveToFolder(answeredYes.path(), true);
     ASSERT_EQ(p.messages.shown.size(), 1u);
-    EXPECT_TRUE(p.main().isLoading());
+    EXPECT_TRUE(p.program->playback().loading());
     EXPECT_TRUE(p.program->playerOptions.join(QLatin1Char('|')).contains(answeredYes.path()));
     ASSERT_TRUE(p.playTitle());
     snapshotLandsIn(answeredYes.path());

@@ -1,7 +1,9 @@
 // The commands the two skin movies raise: the control bar's vocabulary (gui_FSCommand) and the
 // main skin's (player_FSCommand), run against a whole program on fakes.
+#include "Controls.h"
 #include "QStringPrinter.h"
 #include "fakes/ProgramHarness.h"
+#include "settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -52,16 +54,17 @@ QStringList observe(ProgramHarness& h) {
         QStringLiteral("journal: ") + h.journal.join(QStringLiteral(", ")),
         QStringLiteral("messages: %1").arg(h.messages.shown.size()),
         QStringLiteral("exit: %1").arg(h.exitCode ? QString::number(*h.exitCode) : QString()),
-        QStringLiteral("doorOpen: %1").arg(bar.doorOpen),
+        QStringLiteral("doorOpen: %1").arg(h.program->trayDoor().open()),
         QStringLiteral("windows: main %1, bar %2, bar state %3")
             .arg(main.isVisible())
             .arg(bar.isVisible())
             .arg(int(bar.windowState())),
         QStringLiteral("controls: slider %1, mute %2, time '%3', progress %4, buttons %5")
-            .arg(main.volumeSlider->value())
-            .arg(main.muteStatus->text(), main.timeElapsed->text())
-            .arg(main.movieProgress->value())
-            .arg(main.playButton->isEnabled()),
+            .arg(control<QSlider>(main, "volumeSlider")->value())
+            .arg(control<QPushButton>(main, "muteStatus")->text(),
+                 control<QLabel>(main, "timeElapsed")->text())
+            .arg(control<QProgressBar>(main, "movieProgress")->value())
+            .arg(control<QPushButton>(main, "playButton")->isEnabled()),
         QStringLiteral("current drive: ") + h.program->drives.currentDrive,
         QStringLiteral("drive queries: %1").arg(h.drives.queries),
     };
@@ -87,8 +90,8 @@ protected:
 
     // A disc open in the player, at 50 s of 100 s, playing or paused, and seen playing.
     void openDisc(bool playing) {
-        h.main().SetTransportEnabled(true);
-        h.main().timeElapsed->setText(QStringLiteral("00:00:50/00:01:40"));
+        h.program->playback().setTransportEnabled(true);
+        h.program->playback().setTimeText(QStringLiteral("00:00:50/00:01:40"));
         h.player->count = 1;
         h.player->isPlaying = playing;
         h.player->pos = 0.5f;
@@ -127,13 +130,13 @@ TEST_F(SkinCommands, TransportAndNavigationCommandsReachThePlayer) {
         {"ff", true, {"shuttle(5)"}},
         {"rewind", true, {"shuttle(-5)"}},
         {"mute", true, {"toggleMute"}},
-        {"fullscreen", true, {"setVariable(key-fullscreen,102)", "setVariable(key-pressed,102)"}},
-        {"snapshot", true, {"setVariable(key-snapshot,83)", "setVariable(key-pressed,83)"}},
-        {"navup", true, {"setVariable(key-nav-up,117)", "setVariable(key-pressed,117)"}},
-        {"navdown", true, {"setVariable(key-nav-down,100)", "setVariable(key-pressed,100)"}},
-        {"navleft", true, {"setVariable(key-nav-left,108)", "setVariable(key-pressed,108)"}},
-        {"navright", true, {"setVariable(key-nav-right,114)", "setVariable(key-pressed,114)"}},
-        {"enter", true, {"setVariable(key-nav-activate,97)", "setVariable(key-pressed,97)"}},
+        {"fullscreen", true, {"setFullScreen(1)"}},
+        {"snapshot", true, {"takeSnapshot"}},
+        {"navup", true, {"navigate(up)"}},
+        {"navdown", true, {"navigate(down)"}},
+        {"navleft", true, {"navigate(left)"}},
+        {"navright", true, {"navigate(right)"}},
+        {"enter", true, {"navigate(activate)"}},
     };
     for (const auto& c : cases) {
         openDisc(c.playing);
@@ -197,8 +200,10 @@ TEST_F(SkinCommands, DraggingIsLeftToTheWindowSystemAndChangesNothingElse) {
 }
 
 TEST_F(SkinCommands, ReadyWritesTheEmptyTimeThenTheVolumeText) {
+    h.program->playback().setVolume(57);
+    // A skin that has just loaded shows what it shows until the program writes.
     h.guiSkin->setVariable(kTimeText, QStringLiteral("00:00:07/00:10:00"));
-    h.main().volumeSlider->setValue(57);
+    h.guiSkin->setVariable(kVolumeText, QStringLiteral("Volume"));
     forget();
     gui(QStringLiteral("ID_FS_Ready"), QStringLiteral("ignored"));
     EXPECT_EQ(h.guiSkin->writes, (QStringList{kTimeText + QLatin1Char('='),
@@ -223,14 +228,16 @@ TEST_F(SkinCommands, VolumeStepsStopAtTheirBoundsAndWhileMuted) {
     };
     MainForm& main = h.main();
     for (const auto& c : cases) {
-        if ((main.muteStatus->text() == QLatin1String("V")) != c.muted) main.muteStatus_Click();
-        main.volumeSlider->setValue(c.before);
+        if ((control<QPushButton>(main, "muteStatus")->text() == QLatin1String("V")) != c.muted)
+            main.muteStatus_Click();
+        h.program->playback().setVolume(c.before);
         forget();
 
         h.guiSkin->raise(QLatin1String(c.command));
         const std::string which = c.command + std::to_string(c.before) + (c.muted ? " muted" : "");
-        EXPECT_EQ(main.volumeSlider->value(), c.after) << which;
-        EXPECT_EQ(main.muteStatus->text(), c.muted ? QStringLiteral("V") : QStringLiteral("U"))
+        EXPECT_EQ(control<QSlider>(main, "volumeSlider")->value(), c.after) << which;
+        EXPECT_EQ(control<QPushButton>(main, "muteStatus")->text(),
+                  c.muted ? QStringLiteral("V") : QStringLiteral("U"))
             << which;
         if (c.after == c.before) {
             EXPECT_TRUE(h.player->calls.isEmpty()) << which;
@@ -249,12 +256,12 @@ TEST_F(SkinCommands, OpenAlternatesTheTrayRequestsWhateverTheTrayDoes) {
     openDisc(true);
     h.program->drives.currentDrive = QStringLiteral("/dev/sr1");
     gui(QStringLiteral("open"));
-    EXPECT_TRUE(h.bar().doorOpen);
+    EXPECT_TRUE(h.program->trayDoor().open());
     EXPECT_EQ(h.guiSkin->variable(kDiscName), QStringLiteral("<No DVD drive is selected>"));
     EXPECT_EQ(h.player->calls, QStringList{QStringLiteral("stop")});
     // The fake tray never moves: the second press still asks for the other state.
     gui(QStringLiteral("open"));
-    EXPECT_FALSE(h.bar().doorOpen);
+    EXPECT_FALSE(h.program->trayDoor().open());
     EXPECT_EQ(h.tray.requests,
               (QStringList{QStringLiteral("/dev/sr1:open"), QStringLiteral("/dev/sr1:close")}));
     EXPECT_EQ(h.player->calls, (QStringList{QStringLiteral("stop"), QStringLiteral("stop")}));
@@ -265,13 +272,13 @@ TEST_F(SkinCommands, OpenWithNoDriveChosenStillWritesStopsAndFlips) {
     AppSettings german = h.validSettings();
     german.languageFile = QStringLiteral("German.ini");
     h.writeConfig(german);
-    h.main().LoadConfigurations();
+    h.program->settingsStore().load();
     ASSERT_TRUE(h.program->drives.currentDrive.isEmpty());
     gui(QStringLiteral("open"));
     EXPECT_EQ(h.guiSkin->writes,
               QStringList{kDiscName + QStringLiteral("=<No DVD drive is selected>")});
     EXPECT_EQ(h.player->calls, QStringList{QStringLiteral("stop")});
-    EXPECT_TRUE(h.bar().doorOpen);
+    EXPECT_TRUE(h.program->trayDoor().open());
     EXPECT_EQ(h.tray.requests, QStringList{QStringLiteral(":open")});
 }
 
@@ -293,7 +300,7 @@ TEST_F(SkinCommands, MiniHidesBothWindowsAndRestoringTheBarBringsTheVideoBack) {
 
 TEST_F(SkinCommands, ExitEndsTheProcessAtOnceWithoutShuttingDown) {
     for (const bool loading : {false, true}) {
-        if (loading) h.main().timeElapsed->setText(QStringLiteral("LOADING..."));
+        if (loading) h.program->playback().setLoading();
         h.exitCode.reset();
         forget();
         h.guiSkin->raise(QStringLiteral("ID_FS_exit"));

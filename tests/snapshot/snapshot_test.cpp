@@ -1,11 +1,13 @@
 // Snapshot: the folder it goes to, the free-space test, the player's snapshot key, and the
 // delivery of the staged picture to the clipboard or the wallpaper. The fake player writes a
 // real JPEG into the folder the program named when the key is pressed, as the real one does.
+#include "Controls.h"
 #include "DiskFillsAfter.h"
 #include "LogCapture.h"
 #include "QStringPrinter.h"
 #include "ScopedEnvironment.h"
 #include "fakes/ProgramHarness.h"
+#include "settings/SettingsStore.h"
 #include "snapshot/SnapshotLog.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +24,7 @@
 namespace vidora::test {
 namespace {
 
-const QStringList kSnapshotKey = {QStringLiteral("setVariable(key-snapshot,83)"),
-                                  QStringLiteral("setVariable(key-pressed,83)")};
+const QStringList kSnapshotKey = {QStringLiteral("takeSnapshot")};
 
 bool writePicture(const QString& file, QSize size, Qt::GlobalColor colour) {
     QImage picture(size, QImage::Format_RGB32);
@@ -46,7 +47,7 @@ struct SnapshotProgram {
         h.writeConfig(settings);
         started = h.start();
         if (!started) return;
-        h.main().movieTimer->stop();
+        control<QTimer>(h.main(), "movieTimer")->stop();
         playerFolder = target == 1   ? h.tempDir.path()
                        : target == 2 ? h.wallpaperDir.path()
                                      : h.desktopDir.path();
@@ -391,7 +392,7 @@ TEST(SnapshotNotice, SaysWhereThePictureWentOrThatItWentNowhere) {
             AppSettings settings = p.h.validSettings();
             settings.languageFile = QLatin1String(c.pack);
             p.h.writeConfig(settings);
-            p.h.main().LoadConfigurations();
+            p.h.program->settingsStore().load();
         }
         if (!c.written) p.nextName.clear();
         if (!c.folderThere) {

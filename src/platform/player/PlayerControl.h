@@ -17,6 +17,9 @@ struct PlayerChoice {
     friend bool operator==(const PlayerChoice&, const PlayerChoice&) = default;
 };
 
+// A key of a disc menu's remote: move the highlight, or press the highlighted button.
+enum class MenuKey { Up, Down, Left, Right, Activate };
+
 // The media-player control behind the video area `stage`. Every member answers also with
 // nothing loaded: Playing false, Position negative, PlaylistCount 0.
 class PlayerControl : public QObject {
@@ -47,10 +50,6 @@ public:
     virtual void shuttle(int seconds) = 0;
     virtual void toggleMute() = 0;
 
-    // Hotkey emulation: setVariable(action, code) binds an action such as "key-snapshot" to a
-    // character code; setVariable("key-pressed", code) performs the bound action.
-    virtual void setVariable(const QString& name, int value) = 0;
-
     // addTarget's mode flags: kReplacePlaylist empties the playlist first (stopping what
     // played); kStartAtOnce starts the target at once. Without kReplacePlaylist the target is
     // inserted at index `position` (appended when out of range).
@@ -66,6 +65,12 @@ public:
 
     // One frame forward; the player stays (or becomes) paused. Nothing without an open item.
     virtual void nextFrame() = 0;
+    // A key of the disc menu's remote; nothing outside a disc menu (where the engine would turn
+    // it into jumps and volume steps of its own).
+    virtual void navigate(MenuKey key) = 0;
+    // Writes the frame on screen as the current target's snapshot options say; lastSnapshot()
+    // then names the file, or snapshotNotWritten says why there is none.
+    virtual void takeSnapshot() = 0;
 
     // The audio tracks, the subtitle streams (the engine lists "off" as id -1) and the
     // chapters of the running title (id = chapter index from 0), each with the current choice
@@ -80,24 +85,25 @@ public:
     virtual int chapter() const = 0;
     virtual void setChapter(int index) = 0;
 
-    // Whether the video fills the screen (the "key-fullscreen" action switches it).
+    // Whether the video fills the screen.
     virtual bool fullScreen() const = 0;
+    virtual void setFullScreen(bool on) = 0;
     // Shows a short text over the video, wherever the video is, for about two seconds. It is
     // drawn over the picture on screen and is never part of a frame or a snapshot.
     virtual void showNotice(const QString& text) = 0;
-    // The folder the "key-snapshot" action writes into from now on, whatever target is open:
-    // in place of the folder the target's options name ("snapshot-path="). An empty text goes
-    // back to the target's folder.
+    // The folder takeSnapshot() writes into from now on, whatever target is open: in place of
+    // the folder the target's options name ("snapshot-path="). An empty text goes back to the
+    // target's folder.
     virtual void setSnapshotFolder(const QString& folder) = 0;
-    // The file the last "key-snapshot" action wrote; empty when it wrote none.
+    // The file the last takeSnapshot() wrote; empty when it wrote none.
     virtual QString lastSnapshot() const = 0;
 
 Q_SIGNALS:
     // The engine gave up on the current item after it was started (unreadable disc, broken
     // stream). Delivered on the UI thread, once per failed item.
     void playbackFailed();
-    // The snapshot key was pressed but no file could be written into `folder` (missing,
-    // not writable, or full when `diskFull`). Emitted from within the key press.
+    // takeSnapshot() could not write a file into `folder` (missing, not writable, or full when
+    // `diskFull`). Emitted from within takeSnapshot().
     void snapshotNotWritten(const QString& folder, bool diskFull);
     // A new frame of the video is about to be painted, on the UI thread, at most once per
     // frame: what else changes on screen goes out with it.

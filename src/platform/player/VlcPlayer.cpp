@@ -178,16 +178,6 @@ void VlcPlayer::toggleMute() {
     if (player_) libvlc_audio_set_mute(player_.get(), muted_ ? 1 : 0);
 }
 
-void VlcPlayer::setVariable(const QString& name, int value) {
-    if (name == u"key-pressed") {
-        if (const std::optional<HotkeyAction> action = hotkeys_.actionFor(value)) {
-            perform(*action);
-        }
-        return;
-    }
-    hotkeys_.bind(name, value);
-}
-
 void VlcPlayer::addTarget(const QString& uri, const QStringList& options, int mode, int position) {
     ensureTargetReadable(uri, devices_);
     const TargetOptions resolved = resolveTargetOptions(options);
@@ -228,6 +218,10 @@ void VlcPlayer::playlistClear() {
 
 bool VlcPlayer::fullScreen() const {
     return fullScreen_->active();
+}
+
+void VlcPlayer::setFullScreen(bool on) {
+    if (on != fullScreen_->active()) fullScreen_->toggle();
 }
 
 int VlcPlayer::engineVolume() const {
@@ -411,37 +405,27 @@ void VlcPlayer::applyAudio() {
     libvlc_audio_set_mute(player_.get(), muted_ ? 1 : 0);
 }
 
-void VlcPlayer::perform(HotkeyAction action) {
-    const auto navigate = [this](libvlc_navigate_mode_t mode) {
-        // Outside a menu the engine would turn the keys into volume steps and jumps of its
-        // own, behind the program's back: there they do nothing.
-        if (!itemOpen() || !inDiscMenu()) return;
-        qCDebug(lcPlayer) << "menu navigation" << mode;
-        libvlc_media_player_navigate(player_.get(), mode);
-    };
-    switch (action) {
-        case HotkeyAction::Snapshot:
-            takeSnapshot();
-            break;
-        case HotkeyAction::FullScreen:
-            fullScreen_->toggle();
-            break;
-        case HotkeyAction::NavigateUp:
-            navigate(libvlc_navigate_up);
-            break;
-        case HotkeyAction::NavigateDown:
-            navigate(libvlc_navigate_down);
-            break;
-        case HotkeyAction::NavigateLeft:
-            navigate(libvlc_navigate_left);
-            break;
-        case HotkeyAction::NavigateRight:
-            navigate(libvlc_navigate_right);
-            break;
-        case HotkeyAction::NavigateActivate:
-            navigate(libvlc_navigate_activate);
-            break;
-    }
+void VlcPlayer::navigate(MenuKey key) {
+    // Outside a menu the engine would turn the keys into volume steps and jumps of its own,
+    // behind the program's back: there they do nothing.
+    if (!itemOpen() || !inDiscMenu()) return;
+    const libvlc_navigate_mode_t mode = [key] {
+        switch (key) {
+            case MenuKey::Up:
+                return libvlc_navigate_up;
+            case MenuKey::Down:
+                return libvlc_navigate_down;
+            case MenuKey::Left:
+                return libvlc_navigate_left;
+            case MenuKey::Right:
+                return libvlc_navigate_right;
+            case MenuKey::Activate:
+                break;
+        }
+        return libvlc_navigate_activate;
+    }();
+    qCDebug(lcPlayer) << "menu navigation" << mode;
+    libvlc_media_player_navigate(player_.get(), mode);
 }
 
 void VlcPlayer::takeSnapshot() {

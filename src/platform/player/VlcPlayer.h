@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/SeamWidget.h"
-#include "platform/player/HotkeyTable.h"
 #include "platform/player/PlayerControl.h"
 #include "platform/player/TargetOptions.h"
 #include "platform/player/VlcHandles.h"
@@ -54,12 +53,12 @@ public:
     void shuttle(int seconds) override;
     void toggleMute() override;
 
-    void setVariable(const QString& name, int value) override;
-
     void addTarget(const QString& uri, const QStringList& options, int mode, int position) override;
     void playlistClear() override;
 
     void nextFrame() override;
+    void navigate(MenuKey key) override;
+    void takeSnapshot() override;
     QList<PlayerChoice> audioTracks() const override;
     int audioTrack() const override;
     void setAudioTrack(int id) override;
@@ -71,6 +70,7 @@ public:
     void setChapter(int index) override;
 
     bool fullScreen() const override;
+    void setFullScreen(bool on) override;
     void showNotice(const QString& text) override;
     void setSnapshotFolder(const QString& folder) override { snapshotFolder_ = folder; }
     QString lastSnapshot() const override { return lastSnapshot_; }
@@ -99,8 +99,6 @@ private:
     void failStart(const QString& reason);
     void stopEngine();
     void applyAudio();
-    void perform(HotkeyAction action);
-    void takeSnapshot();
     void refreshSampleAspect();
 
     // On the engine's threads.
@@ -133,7 +131,6 @@ private:
     SnapshotSettings loadedSnapshot_;
     QString snapshotFolder_;  // over the loaded target's snapshot folder when not empty
     QString lastSnapshot_;
-    HotkeyTable hotkeys_;
     int volume_ = 50;
     bool muted_ = false;
     int aspectTries_ = 0;

@@ -1,7 +1,5 @@
-// Snapshots: the player writes the frame on screen as a JPEG file into the folder the settings
-// name at that moment; for the clipboard and the wallpaper the program then delivers the file
-// this snapshot wrote.
-#include "app/MainForm.h"
+#include "snapshot/SnapshotTaker.h"
+
 #include "app/Program.h"
 #include "platform/DiskSpace.h"
 #include "platform/MessageBoxes.h"
@@ -10,6 +8,7 @@
 #include "platform/Wallpaper.h"
 #include "platform/WholeFile.h"
 #include "platform/player/PlayerControl.h"
+#include "snapshot/SnapshotFolders.h"
 #include "snapshot/SnapshotLog.h"
 #include "snapshot/StagedSnapshots.h"
 
@@ -29,39 +28,47 @@ namespace vidora {
 
 namespace {
 constexpr std::uint64_t kMinimumFreeBytes = 10240;
-constexpr int kSnapshotKey = 83;  // "S"
 }  // namespace
 
-QString MainForm::snapshotDestination() const {
+SnapshotTaker::SnapshotTaker(Program& program) : program_(program) {
+    connect(&program_.player(), &PlayerControl::snapshotNotWritten, this,
+            [this](const QString& folder, bool diskFull) {
+                failure_ = Failure{folder, diskFull};
+            });
+}
+
+QString SnapshotTaker::destination() const {
     const AppSettings& settings = program_.appSettings;
+    const UserFolders& folders = *program_.platform().folders;
     switch (settings.snapshotTarget) {
         case SnapshotTarget::Clipboard:
-            return program_.platform().folders->tempFolder();
+            return folders.tempFolder();
         case SnapshotTarget::Wallpaper:
-            return GetWallpaperFolder();
+            return folders.wallpaperFolder();
         default:
-            return settings.snapshotPath.isEmpty() ? DefaultSnapshotFolder()
+            return settings.snapshotPath.isEmpty() ? defaultSnapshotFolder(folders)
                                                    : settings.snapshotPath;
     }
 }
 
-void MainForm::Snapshot() {
+void SnapshotTaker::take() {
     Platform& platform = program_.platform();
+    PlayerControl& stage = program_.player();
     const AppSettings& settings = program_.appSettings;
     const bool staged = settings.snapshotTarget == SnapshotTarget::Clipboard ||
                         settings.snapshotTarget == SnapshotTarget::Wallpaper;
 
     // The folder is the one the settings name now, whatever the open disc was started with.
-    const QString folder = snapshotDestination();
+    const QString folder = destination();
     if (folder.isEmpty()) {
         qCInfo(lcSnapshot) << "no folder for snapshots of target" << settings.snapshotTarget;
-        showSnapshotError(program_.caption(keys::kSnapshotNoFolder));
+        showError(program_.caption(keys::kSnapshotNoFolder));
         return;
     }
     if (!QFileInfo::exists(folder)) {
         qCInfo(lcSnapshot) << "the snapshot folder does not exist:" << folder;
-        showSnapshotError(program_.caption(keys::kSnapshotFolderMissing)
-                              .replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder)));
+        showError(program_.caption(keys::kSnapshotFolderMissing)
+                      .replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder)));
         return;
     }
     // Free space is asked of the folder the file goes to. A query that answers nothing refuses
@@ -70,7 +77,7 @@ void MainForm::Snapshot() {
     if (!available) qCInfo(lcSnapshot) << "free space unknown in" << folder;
     if (available && *available < kMinimumFreeBytes) {
         qCInfo(lcSnapshot) << *available << "bytes free in" << folder;
-        showSnapshotError(program_.caption(keys::kInsufficientDiskSpace));
+        showError(program_.caption(keys::kInsufficientDiskSpace));
         return;
     }
 
@@ -78,33 +85,32 @@ void MainForm::Snapshot() {
     // the video says where the picture went, or that it went nowhere. A snapshot that could not
     // be written is the one exception: it says so in a message.
     try {
-        snapshotFailure_.reset();
-        stage->setSnapshotFolder(folder);
-        stage->setVariable(QStringLiteral("key-snapshot"), kSnapshotKey);
-        stage->setVariable(QStringLiteral("key-pressed"), kSnapshotKey);
+        failure_.reset();
+        stage.setSnapshotFolder(folder);
+        stage.takeSnapshot();
         platform.waits->sleep(kBlockingWaitMs);
-        if (const std::optional<SnapshotFailure> failure = std::exchange(snapshotFailure_, {})) {
-            reportSnapshotNotWritten(failure->folder, failure->diskFull);
+        if (const std::optional<Failure> failure = std::exchange(failure_, {})) {
+            reportNotWritten(failure->folder, failure->diskFull);
             return;
         }
         // The file this snapshot wrote: never another one that happens to sort after it.
-        const QString file = stage->lastSnapshot();
+        const QString file = stage.lastSnapshot();
         if (file.isEmpty()) {
             qCInfo(lcSnapshot) << "the player wrote no picture into" << folder;
-            stage->showNotice(snapshotFailure(folder));
+            stage.showNotice(failureNotice(folder));
             return;
         }
         if (!staged) {
-            stage->showNotice(program_.caption(keys::kSnapshotSaved)
-                                  .arg(QFileInfo(file).fileName(),
-                                       QDir::toNativeSeparators(QFileInfo(file).path())));
+            stage.showNotice(program_.caption(keys::kSnapshotSaved)
+                                 .arg(QFileInfo(file).fileName(),
+                                      QDir::toNativeSeparators(QFileInfo(file).path())));
             return;
         }
 
         const QImage picture(file);
         if (picture.isNull()) {
             qCInfo(lcSnapshot) << "cannot read the staged picture" << file;
-            stage->showNotice(program_.caption(keys::kSnapshotNoPicture));
+            stage.showNotice(program_.caption(keys::kSnapshotNoPicture));
             return;
         }
         if (settings.snapshotTarget == SnapshotTarget::Clipboard) {
@@ -112,23 +118,23 @@ void MainForm::Snapshot() {
             clipboard->clear();
             clipboard->setImage(picture);
             QFile::remove(file);
-            stage->showNotice(program_.caption(keys::kSnapshotCopied));
+            stage.showNotice(program_.caption(keys::kSnapshotCopied));
         } else {
             const QString bitmap = folder + QStringLiteral("/Vidora-Wallpaper.bmp");
             try {
                 if (!saveBitmap(picture, bitmap)) {
                     qCInfo(lcSnapshot) << "cannot write the wallpaper bitmap" << bitmap;
-                    stage->showNotice(snapshotFailure(folder));
+                    stage.showNotice(failureNotice(folder));
                     return;
                 }
             } catch (const FileWriteError& error) {
                 qCWarning(lcSnapshot) << "wallpaper bitmap not written:" << error.what();
-                reportSnapshotNotWritten(folder, error.diskFull());
+                reportNotWritten(folder, error.diskFull());
                 return;
             }
             platform.wallpaper->setDesktopWallpaper(bitmap, settings.wallpaperType);
             QFile::remove(file);
-            stage->showNotice(program_.caption(keys::kSnapshotWallpaper));
+            stage.showNotice(program_.caption(keys::kSnapshotWallpaper));
         }
     } catch (const std::exception& error) {
         qCInfo(lcSnapshot) << "the snapshot failed:" << error.what();
@@ -137,19 +143,18 @@ void MainForm::Snapshot() {
     }
 }
 
-void MainForm::reportSnapshotNotWritten(const QString& folder, bool diskFull) {
-    showSnapshotError(diskFull
-                          ? program_.caption(keys::kInsufficientDiskSpace)
-                          : program_.caption(keys::kSnapshotNotSaved)
-                                .replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder)));
+void SnapshotTaker::reportNotWritten(const QString& folder, bool diskFull) {
+    showError(diskFull ? program_.caption(keys::kInsufficientDiskSpace)
+                       : program_.caption(keys::kSnapshotNotSaved)
+                             .replace(QStringLiteral("%1"), QDir::toNativeSeparators(folder)));
 }
 
-void MainForm::showSnapshotError(const QString& text) {
+void SnapshotTaker::showError(const QString& text) {
     program_.platform().messages->show(text, program_.caption(keys::kErrorTitle),
                                        MessageIcon::Error, MessageButtons::Ok);
 }
 
-QString MainForm::snapshotFailure(const QString& folder) const {
+QString SnapshotTaker::failureNotice(const QString& folder) const {
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isWritable())
         return program_.caption(keys::kSnapshotNotWritable).arg(QDir::toNativeSeparators(folder));

@@ -1,4 +1,4 @@
-#include "platform/player/HotkeyTable.h"
+#include "skin/HotkeyTable.h"
 
 #include <gtest/gtest.h>
 

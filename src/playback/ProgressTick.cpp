@@ -1,0 +1,104 @@
+#include "playback/ProgressTick.h"
+
+#include "platform/player/PlayerControl.h"
+#include "playback/FormatTime.h"
+#include "playback/PlaybackLog.h"
+#include "playback/PlaybackState.h"
+#include "playback/ScreenSaverRule.h"
+
+#include <exception>
+
+namespace vidora {
+
+namespace {
+// Ticks after a seek or a frame step in which a paused player's position is shown: the engine
+// takes a moment to report where it went.
+constexpr int kPausedRefreshTicks = 100;
+}  // namespace
+
+ProgressTick::ProgressTick(PlayerControl& player, PlaybackState& state,
+                           ScreenSaverRule& screenSaver)
+    : player_(player), state_(state), screenSaver_(screenSaver) {}
+
+void ProgressTick::tick() {
+    bool discPlays = false;
+    try {
+        const float position = player_.position();
+        const bool playing = player_.playing();
+        discPlays = playing;
+        if (position < 0 && !playing) {
+            // Idle: reset once after playback, and keep the video covered.
+            if (state_.transportEnabled()) {
+                state_.setTransportEnabled(false);
+                readDiscLoaded();
+                state_.setProgress(0);
+                state_.setTimeText(QString());
+                resetKnob();
+            }
+            pausedRefreshTicks_ = 0;
+            state_.setCovered(true);
+        } else if (playing) {
+            showTimeAndKnob(position);
+            state_.setCovered(false);
+            if (!state_.transportEnabled()) {
+                state_.setTransportEnabled(true);
+                readDiscLoaded();
+            }
+        } else if (pausedRefreshTicks_ > 0 && state_.transportEnabled()) {
+            // Paused after a seek or a frame step: show where the picture is now.
+            --pausedRefreshTicks_;
+            showTimeAndKnob(position);
+        }
+        // Otherwise paused, or a disc still opening: nothing changes.
+    } catch (const std::exception& error) {
+        qCInfo(lcPlayback) << "progress tick failed:" << error.what();
+    } catch (...) {
+        qCInfo(lcPlayback) << "progress tick failed";
+    }
+    // The engine's own screen-saver switch belongs to a video window of its own, which the
+    // program does not use: the screen saver is kept away here, and let back within a tick.
+    screenSaver_.follow(discPlays);
+}
+
+void ProgressTick::showTimeAndKnob(float position) {
+    const int time = player_.time();
+    const int length = player_.length();
+    if (time != time_ || length != length_) {
+        time_ = time;
+        length_ = length;
+        timeText_ = FormatTime(time) + QLatin1Char('/') + FormatTime(length);
+    }
+    state_.setTimeText(timeText_);
+    if (position != position_) {
+        position_ = position;
+        knobText_ = knobPositionText(position);
+    }
+    state_.setKnobText(knobText_);
+    // The main skin's seek bubble turns a knob position into a time.
+    state_.setTotalSeconds(length);
+}
+
+void ProgressTick::refreshWhilePaused() {
+    pausedRefreshTicks_ = kPausedRefreshTicks;
+}
+
+void ProgressTick::seek(float fraction) {
+    try {
+        player_.setPosition(fraction);
+        refreshWhilePaused();
+    } catch (const std::exception& error) {
+        qCInfo(lcPlayback) << "seek failed:" << error.what();
+    } catch (...) {
+        qCInfo(lcPlayback) << "seek failed";
+    }
+}
+
+void ProgressTick::resetKnob() {
+    state_.setKnobText(QString());
+}
+
+void ProgressTick::readDiscLoaded() {
+    state_.setDiscLoaded(player_.playlistCount() > 0);
+}
+
+}  // namespace vidora

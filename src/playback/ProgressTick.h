@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace vidora {
+
+class PlayerControl;
+class PlaybackState;
+class ScreenSaverRule;
+
+// The progress timer's work, ten milliseconds apart while the program runs: it reads the
+// player, and from what it finds sets the time display, the knob and the title's length, turns
+// the transport on once a disc plays and off (with the cover over the video) once nothing is
+// open, and keeps the screen saver away while a disc plays. Seeks from the progress bar and the
+// knob go through here too, since a paused player's new place is shown by the next ticks.
+class ProgressTick : public QObject {
+    Q_OBJECT
+public:
+    ProgressTick(PlayerControl& player, PlaybackState& state, ScreenSaverRule& screenSaver);
+
+    // One tick. Every failure ends the tick quietly; the next one starts afresh.
+    void tick();
+    // After a seek or a frame step while paused, the next ticks show where the picture is now.
+    void refreshWhilePaused();
+    // Moves to `fraction` of the title (not clamped) and shows the new place.
+    void seek(float fraction);
+    // Puts the knob back to its start.
+    void resetKnob();
+    // Notes whether the player holds a disc now (Play has something to start).
+    void readDiscLoaded();
+
+private:
+    void showTimeAndKnob(float position);
+
+    PlayerControl& player_;
+    PlaybackState& state_;
+    ScreenSaverRule& screenSaver_;
+    int pausedRefreshTicks_ = 0;
+    // What the tick last formatted, so that a tick that finds the same time and position builds
+    // no new text: the time changes once a second, the tick runs every 10 ms.
+    int time_ = -1;
+    int length_ = -1;
+    QString timeText_;
+    float position_ = -2.0f;
+    QString knobText_;
+};
+
+}  // namespace vidora
