@@ -21,15 +21,15 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "drives/DiscImages.h"
-#include "platform/LinuxPlatform.h"
 #include "platform/linux/LinuxDiscDevices.h"
-#include "platform/player/VideoSurface.h"
-#include "platform/player/VlcPlayer.h"
-#include "platform/skinhost/QmlSkinMovie.h"
-#include "platform/skinhost/SkinHostWidget.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "playback/PlaybackState.h"
+#include "player/VideoSurface.h"
+#include "player/VlcPlayer.h"
 #include "settings/SettingsFile.h"
 #include "skin/DvdBarForm.h"
+#include "skinhost/QmlSkinMovie.h"
+#include "skinhost/SkinHostWidget.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>

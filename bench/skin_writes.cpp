@@ -3,8 +3,8 @@
 // bar's, both shown on screen. Prints CPU seconds and frames rendered.
 //
 //   skin_writes <Player.swf> <control bar movie> [seconds]
-#include "platform/skinhost/QmlSkinMovie.h"
-#include "platform/skinhost/SkinHostWidget.h"
+#include "skinhost/QmlSkinMovie.h"
+#include "skinhost/SkinHostWidget.h"
 
 #include "CpuTime.h"
 

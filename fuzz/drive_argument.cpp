@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "drives/DiscImages.h"
 #include "platform/linux/LinuxDiscDevices.h"
-#include "platform/player/TargetLocator.h"
+#include "player/TargetLocator.h"
 
 #include <QDir>
 

@@ -12,8 +12,8 @@
 #include "FuzzSupport.h"
 #include "fakes/ProgramHarness.h"
 #include "platform/WholeFile.h"
-#include "platform/player/SnapshotNaming.h"
-#include "platform/player/SnapshotWriter.h"
+#include "snapshot/SnapshotNaming.h"
+#include "snapshot/SnapshotWriter.h"
 
 #include <QApplication>
 #include <QClipboard>

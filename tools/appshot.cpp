@@ -7,8 +7,8 @@
 #include "app/Application.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
-#include "platform/LinuxPlatform.h"
-#include "platform/player/PlayerControl.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "player/PlayerControl.h"
 #include "settings/SettingsFile.h"
 #include "skin/DvdBarForm.h"
 

@@ -6,8 +6,8 @@
 // --size is the host's size before the movie loads; --set writes a movie variable; --hover
 // moves the mouse there and waits for tooltips; --press holds the left button down there.
 // The commands the movie raises are printed.
-#include "platform/skinhost/QmlSkinMovie.h"
-#include "platform/skinhost/SkinLoadError.h"
+#include "skinhost/QmlSkinMovie.h"
+#include "skinhost/SkinLoadError.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

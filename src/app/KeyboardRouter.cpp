@@ -2,7 +2,7 @@
 
 #include "app/KeyCommands.h"
 #include "app/MainForm.h"
-#include "platform/player/PlayerControl.h"
+#include "player/PlayerControl.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,11 +2,11 @@
 // click over to the logic object whose rule it is.
 #include "app/MainForm.h"
 #include "app/Program.h"
-#include "platform/player/PlayerControl.h"
 #include "playback/PlaybackState.h"
 #include "playback/ProgressTick.h"
 #include "playback/TrackChoices.h"
 #include "playback/Transport.h"
+#include "player/PlayerControl.h"
 #include "settings/OptionsDialog.h"
 #include "snapshot/SnapshotTaker.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/skinhost/SkinLoadError.h"
+#include "skinhost/SkinLoadError.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #include "app/InfoArguments.h"
 #include "app/Program.h"
 #include "app/SettingsFolder.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QLoggingCategory>
 #include <QQuickWindow>

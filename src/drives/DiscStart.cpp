@@ -7,10 +7,10 @@
 #include "platform/DiscFileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Waits.h"
-#include "platform/player/PlayerControl.h"
 #include "playback/PlaybackState.h"
 #include "playback/ProgressTick.h"
 #include "playback/Transport.h"
+#include "player/PlayerControl.h"
 #include "settings/SettingsStore.h"
 
 #include <exception>

@@ -2,7 +2,7 @@
 
 #include "app/Program.h"
 #include "platform/TrayControl.h"
-#include "platform/player/PlayerControl.h"
+#include "player/PlayerControl.h"
 
 namespace vidora {
 

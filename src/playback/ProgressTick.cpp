@@ -1,10 +1,10 @@
 #include "playback/ProgressTick.h"
 
-#include "platform/player/PlayerControl.h"
 #include "playback/FormatTime.h"
 #include "playback/PlaybackLog.h"
 #include "playback/PlaybackState.h"
 #include "playback/ScreenSaverRule.h"
+#include "player/PlayerControl.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
 #include "playback/TrackChoices.h"
 
 #include "lang/LanguageReader.h"
-#include "platform/player/PlayerControl.h"
 #include "playback/ProgressTick.h"
+#include "player/PlayerControl.h"
 
 #include <optional>
 

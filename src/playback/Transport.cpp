@@ -2,9 +2,9 @@
 
 #include "lang/LanguageReader.h"
 #include "platform/Waits.h"
-#include "platform/player/PlayerControl.h"
 #include "playback/PlaybackState.h"
 #include "playback/ProgressTick.h"
+#include "player/PlayerControl.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Platform.h"
 #include "platform/UserFolders.h"
-#include "platform/player/PlayerControl.h"
+#include "player/PlayerControl.h"
 #include "settings/OptionsDialog.h"
 #include "settings/OptionsRules.h"
 #include "settings/SettingsFile.h"

@@ -3,13 +3,13 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "drives/TrayDoor.h"
-#include "platform/skinhost/SkinMovie.h"
 #include "playback/ScreenSaverRule.h"
 #include "playback/Transport.h"
 #include "settings/OptionsDialog.h"
 #include "skin/DvdBarForm.h"
 #include "skin/HotkeyEmulation.h"
 #include "skin/SkinVariableNames.h"
+#include "skinhost/SkinMovie.h"
 
 #include <QCursor>
 

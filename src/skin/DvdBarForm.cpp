@@ -6,12 +6,12 @@
 #include "drives/DiscStart.h"
 #include "drives/TrayDoor.h"
 #include "platform/UserFolders.h"
-#include "platform/player/PlayerControl.h"
-#include "platform/skinhost/SkinMovie.h"
 #include "playback/PlaybackState.h"
+#include "player/PlayerControl.h"
 #include "skin/Hooking.h"
 #include "skin/HotkeyEmulation.h"
 #include "skin/SkinVariableNames.h"
+#include "skinhost/SkinMovie.h"
 
 #include <array>
 

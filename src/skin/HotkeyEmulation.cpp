@@ -1,6 +1,6 @@
 #include "skin/HotkeyEmulation.h"
 
-#include "platform/player/PlayerControl.h"
+#include "player/PlayerControl.h"
 
 namespace vidora {
 

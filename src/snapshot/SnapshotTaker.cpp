@@ -7,7 +7,7 @@
 #include "platform/Waits.h"
 #include "platform/Wallpaper.h"
 #include "platform/WholeFile.h"
-#include "platform/player/PlayerControl.h"
+#include "player/PlayerControl.h"
 #include "snapshot/SnapshotFolders.h"
 #include "snapshot/SnapshotLog.h"
 #include "snapshot/StagedSnapshots.h"

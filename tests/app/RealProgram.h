@@ -6,9 +6,9 @@
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/LinuxDiscDevices.h"
 #include "platform/linux/StorageDiskSpace.h"
-#include "platform/player/VlcPlayer.h"
-#include "platform/skinhost/QmlSkinMovie.h"
+#include "player/VlcPlayer.h"
 #include "settings/SettingsFile.h"
+#include "skinhost/QmlSkinMovie.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "QStringPrinter.h"
 #include "drives/DiscImages.h"
 #include "fakes/PlatformFakes.h"
-#include "platform/player/TargetLocator.h"
+#include "player/TargetLocator.h"
 
 #include <gtest/gtest.h>
 

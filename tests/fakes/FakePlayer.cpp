@@ -1,6 +1,6 @@
 #include "fakes/FakePlayer.h"
 
-#include "platform/player/PlayerError.h"
+#include "player/PlayerError.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/SeamWidget.h"
-#include "platform/player/PlayerControl.h"
+#include "player/PlayerControl.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "fakes/FakeSkinMovie.h"
 
-#include "platform/skinhost/SkinLoadError.h"
+#include "skinhost/SkinLoadError.h"
 
 #include <QFileInfo>
 

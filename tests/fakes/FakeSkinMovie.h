@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/SeamWidget.h"
-#include "platform/skinhost/SkinMovie.h"
+#include "skinhost/SkinMovie.h"
 
 #include <QMap>
 #include <QSize>

@@ -2,8 +2,8 @@
 // and nothing crashes. The skins are the shipped ones, loaded by the real skin host.
 #include "TestEnvironment.h"
 #include "fakes/ProgramHarness.h"
-#include "platform/skinhost/QmlSkinMovie.h"
-#include "platform/skinhost/SkinLoadError.h"
+#include "skinhost/QmlSkinMovie.h"
+#include "skinhost/SkinLoadError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/player/FrameExchange.h"
+#include "player/FrameExchange.h"
 
 #include <gtest/gtest.h>
 

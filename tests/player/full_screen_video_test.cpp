@@ -1,4 +1,4 @@
-#include "platform/player/FullScreenVideo.h"
+#include "player/FullScreenVideo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/linux/LinuxDiscDevices.h"
-#include "platform/player/PlayerError.h"
-#include "platform/player/TargetLocator.h"
-#include "platform/player/TargetOptions.h"
+#include "player/PlayerError.h"
+#include "player/TargetLocator.h"
+#include "player/TargetOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "TestEnvironment.h"
 
 #include "platform/linux/LinuxDiscDevices.h"
-#include "platform/player/VlcPlayer.h"
+#include "player/VlcPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/player/VideoGeometry.h"
+#include "player/VideoGeometry.h"
 
 #include <gtest/gtest.h>
 

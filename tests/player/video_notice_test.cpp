@@ -1,6 +1,6 @@
 #include "lang/CaptionKeys.h"
 #include "lang/IniLookup.h"
-#include "platform/player/VideoNotice.h"
+#include "player/VideoNotice.h"
 
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"

@@ -1,5 +1,5 @@
-#include "platform/player/FrameExchange.h"
-#include "platform/player/VideoSurface.h"
+#include "player/FrameExchange.h"
+#include "player/VideoSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "TestEnvironment.h"
 
 #include "platform/linux/LinuxDiscDevices.h"
-#include "platform/player/PlayerError.h"
-#include "platform/player/VlcPlayer.h"
+#include "player/PlayerError.h"
+#include "player/VlcPlayer.h"
 
 #include <gtest/gtest.h>
 

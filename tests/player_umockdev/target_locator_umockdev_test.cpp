@@ -1,7 +1,7 @@
 #include "drives_umockdev/FakeDriveBed.h"
 #include "platform/linux/LinuxDiscDevices.h"
-#include "platform/player/PlayerError.h"
-#include "platform/player/TargetLocator.h"
+#include "player/PlayerError.h"
+#include "player/TargetLocator.h"
 
 #include <gtest/gtest.h>
 

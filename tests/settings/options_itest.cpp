@@ -3,7 +3,7 @@
 // question, which only hardware acceleration asks.
 #include "Controls.h"
 #include "app/RealProgram.h"
-#include "platform/player/PlayerControl.h"
+#include "player/PlayerControl.h"
 
 #include <gtest/gtest.h>
 

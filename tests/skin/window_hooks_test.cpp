@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
-#include "platform/skinhost/QmlSkinMovie.h"
-#include "platform/skinhost/SkinHostWidget.h"
 #include "skin/Hooking.h"
+#include "skinhost/QmlSkinMovie.h"
+#include "skinhost/SkinHostWidget.h"
 
 #include <gtest/gtest.h>
 

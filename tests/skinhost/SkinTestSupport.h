@@ -3,7 +3,7 @@
 // Helpers of the skin host tests (header only: each test folder builds its *_test.cpp files).
 
 #include "TestEnvironment.h"
-#include "platform/skinhost/SkinMovie.h"
+#include "skinhost/SkinMovie.h"
 
 #include <QApplication>
 #include <QKeyEvent>

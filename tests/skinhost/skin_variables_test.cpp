@@ -1,4 +1,4 @@
-#include "platform/skinhost/SkinVariables.h"
+#include "skinhost/SkinVariables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,0 @@
-#include "platform/skinhost/SkinHostLog.h"
-
-#include "platform/Logging.h"
-
-namespace vidora {
-
-VIDORA_LOGGING_CATEGORY(lcSkinHost, "vidora.skinhost")
-
-}  // namespace vidora

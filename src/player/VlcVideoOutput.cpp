@@ -1,0 +1,57 @@
+#include "player/VlcVideoOutput.h"
+
+#include "player/FrameExchange.h"
+
+#include <cstring>
+
+namespace vidora {
+
+namespace {
+
+constexpr unsigned kLargestSide = 16384;
+
+}  // namespace
+
+VlcVideoOutput::VlcVideoOutput(std::shared_ptr<FrameExchange> frames, Notifications notifications)
+    : frames_(std::move(frames)), notifications_(std::move(notifications)) {}
+
+void VlcVideoOutput::attachTo(libvlc_media_player_t* player) {
+    libvlc_video_set_callbacks(player, &VlcVideoOutput::lock, nullptr, &VlcVideoOutput::display,
+                               this);
+    libvlc_video_set_format_callbacks(player, &VlcVideoOutput::setup, &VlcVideoOutput::cleanup);
+}
+
+unsigned VlcVideoOutput::setup(void** opaque, char* chroma, unsigned* width, unsigned* height,
+                               unsigned* pitches, unsigned* lines) {
+    auto* self = static_cast<VlcVideoOutput*>(*opaque);
+    if (*width == 0 || *height == 0 || *width > kLargestSide || *height > kLargestSide) return 0;
+    // Frames stay at their decoded size: the widget scales them when it paints, which costs
+    // less than having the engine scale every frame.
+    std::memcpy(chroma, "RV32", 4);
+    const FrameLayout layout = self->frames_->configure(*width, *height);
+    if (layout.pitch == 0) return 0;
+    pitches[0] = layout.pitch;
+    lines[0] = layout.lines;
+    if (self->notifications_.formatChanged) self->notifications_.formatChanged();
+    return 1;
+}
+
+void VlcVideoOutput::cleanup(void* opaque) {
+    auto* self = static_cast<VlcVideoOutput*>(opaque);
+    self->frames_->reset();
+    if (self->notifications_.frameReady) self->notifications_.frameReady();
+}
+
+void* VlcVideoOutput::lock(void* opaque, void** planes) {
+    auto* self = static_cast<VlcVideoOutput*>(opaque);
+    planes[0] = self->frames_->backBuffer();
+    return planes[0];
+}
+
+void VlcVideoOutput::display(void* opaque, void*) {
+    auto* self = static_cast<VlcVideoOutput*>(opaque);
+    self->frames_->publish();
+    if (self->notifications_.frameReady) self->notifications_.frameReady();
+}
+
+}  // namespace vidora

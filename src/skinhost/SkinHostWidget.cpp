@@ -1,0 +1,82 @@
+#include "skinhost/SkinHostWidget.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtGlobal>
+
+namespace vidora {
+
+namespace {
+
+QString backendName(QSGRendererInterface::GraphicsApi api) {
+    switch (api) {
+        case QSGRendererInterface::Software:
+            return QStringLiteral("software");
+        case QSGRendererInterface::OpenGL:
+            return QStringLiteral("OpenGL");
+        case QSGRendererInterface::Vulkan:
+            return QStringLiteral("Vulkan");
+        default:
+            return QStringLiteral("other");
+    }
+}
+
+}  // namespace
+
+SkinHostWidget::SkinHostWidget(QQmlEngine* engine, QSize initialSize, QWidget* parent)
+    : QQuickWidget(engine, parent), menu_(new QMenu(this)) {
+    setProperty("windowClass", QString::fromLatin1(kWindowClass));
+    // Right presses must reach mousePressEvent instead of turning into context-menu events
+    // for this widget or its parents.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setClearColor(Qt::black);
+    resize(initialSize);
+
+    menu_->addAction(tr("Reload skin"), this, &SkinHostWidget::reloadRequested);
+    menu_->addSeparator();
+    menu_->addAction(tr("About skin engine"), this, &SkinHostWidget::showAbout);
+}
+
+void SkinHostWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        openContextMenu(event->globalPosition().toPoint());
+        return;
+    }
+    QQuickWidget::mousePressEvent(event);
+}
+
+void SkinHostWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Menu) {
+        event->accept();
+        const QPoint cursor = QCursor::pos();
+        openContextMenu(rect().contains(mapFromGlobal(cursor)) ? cursor
+                                                               : mapToGlobal(rect().center()));
+        return;
+    }
+    QQuickWidget::keyPressEvent(event);
+}
+
+void SkinHostWidget::openContextMenu(const QPoint& globalPos) {
+    Q_EMIT contextMenuRequested(globalPos);
+    // popup(), not exec(): the menu runs no loop of its own inside the input event.
+    menu_->popup(globalPos);
+}
+
+void SkinHostWidget::showAbout() {
+    const auto api = quickWindow() ? quickWindow()->rendererInterface()->graphicsApi()
+                                   : QQuickWindow::graphicsApi();
+    auto* box = new QMessageBox(QMessageBox::Information, tr("About skin engine"),
+                                tr("Vidora skin engine\nQt Quick %1, %2 renderer")
+                                    .arg(QString::fromLatin1(qVersion()), backendName(api)),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+}  // namespace vidora
