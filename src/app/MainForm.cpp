@@ -188,6 +188,7 @@ void MainForm::showTime() {
 
 void MainForm::retranslate() {
     idleHint->setText(program_.caption(keys::kIdleHint));
+    player->setHostTexts(program_.skinHostTexts());
     showTime();
 }
 

@@ -60,6 +60,11 @@ bool Program::start(const QString& commandLine) {
     return true;
 }
 
+SkinHostTexts Program::skinHostTexts() const {
+    return {caption(keys::kReloadSkin), caption(keys::kAboutSkinEngine), caption(keys::kSkinEngine),
+            caption(keys::kSkinEngineVersions)};
+}
+
 void Program::applyLanguage() {
     options().retranslate();
     about().Form_Load();

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "settings/AppSettings.h"
 #include "skin/Hooking.h"
+#include "skinhost/SkinMovie.h"
 
 #include <QList>
 #include <QPointer>
@@ -69,6 +70,9 @@ public:
     DiscStart& discStart() { return *discStart_; }
     TrayDoor& trayDoor() { return *trayDoor_; }
     SnapshotTaker& snapshots() { return *snapshots_; }
+
+    // The skin host's own texts in the active language.
+    SkinHostTexts skinHostTexts() const;
 
     // Shows every loaded window (loading the options dialog and the About window) in the
     // language of the settings, Qt's own dialogs included.

@@ -94,6 +94,12 @@ inline constexpr Caption kConfigNotKeptAside{
     "053", "The configuration file %1 could not be read, and it could not be kept as %2: %3"};
 inline constexpr Caption kRunningOnDefaults{"054", "Vidora runs with the default settings."};
 
+// The skin host's own context menu and About box
+inline constexpr Caption kReloadSkin{"055", "Reload skin"};
+inline constexpr Caption kAboutSkinEngine{"056", "About skin engine"};
+inline constexpr Caption kSkinEngine{"057", "Vidora skin engine"};
+inline constexpr Caption kSkinEngineVersions{"058", "Qt Quick %1, %2 renderer"};
+
 // The command line's usage text (vidora --help)
 inline constexpr Caption kUsage{"200", "Usage:"};
 inline constexpr Caption kUsageDisc{"201", "DISC"};
@@ -204,6 +210,10 @@ inline constexpr Caption kAll[] = {
     kFileNotWritten,
     kConfigNotKeptAside,
     kRunningOnDefaults,
+    kReloadSkin,
+    kAboutSkinEngine,
+    kSkinEngine,
+    kSkinEngineVersions,
     kOpenDiscImageMenu,
     kUsage,
     kUsageDisc,

@@ -133,6 +133,7 @@ void dvdBarForm::writeTooltips() {
 }
 
 void dvdBarForm::retranslate() {
+    gui->setHostTexts(program_.skinHostTexts());
     writeTooltips();
     writeVolumeText();
     writeTime();

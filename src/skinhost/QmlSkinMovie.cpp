@@ -119,6 +119,10 @@ void QmlSkinMovie::videoFrame() {
     variables_->videoFrame();
 }
 
+void QmlSkinMovie::setHostTexts(const SkinHostTexts& texts) {
+    widget_->setTexts(texts);
+}
+
 void QmlSkinMovie::reload() {
     if (path_.isEmpty()) return;
     try {
@@ -126,7 +130,7 @@ void QmlSkinMovie::reload() {
     } catch (const SkinLoadError& error) {
         qCWarning(lcSkinHost) << error.what();
         auto* box =
-            new QMessageBox(QMessageBox::Warning, tr("Reload skin"),
+            new QMessageBox(QMessageBox::Warning, widget_->texts().reload,
                             QString::fromStdString(error.what()), QMessageBox::Ok, widget_.get());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();

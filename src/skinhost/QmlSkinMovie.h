@@ -51,6 +51,7 @@ public:
     void setVariable(const QString& name, const QString& value) override;
     QString getVariable(const QString& name) const override;
     void videoFrame() override;
+    void setHostTexts(const SkinHostTexts& texts) override;
 
     // The scene's root item, or null before the first movie.
     QQuickItem* rootItem() const { return root_.get(); }

@@ -37,9 +37,15 @@ SkinHostWidget::SkinHostWidget(QQmlEngine* engine, QSize initialSize, QWidget* p
     setClearColor(Qt::black);
     resize(initialSize);
 
-    menu_->addAction(tr("Reload skin"), this, &SkinHostWidget::reloadRequested);
+    reload_ = menu_->addAction(texts_.reload, this, &SkinHostWidget::reloadRequested);
     menu_->addSeparator();
-    menu_->addAction(tr("About skin engine"), this, &SkinHostWidget::showAbout);
+    about_ = menu_->addAction(texts_.about, this, &SkinHostWidget::showAbout);
+}
+
+void SkinHostWidget::setTexts(const SkinHostTexts& texts) {
+    texts_ = texts;
+    reload_->setText(texts_.reload);
+    about_->setText(texts_.about);
 }
 
 void SkinHostWidget::mousePressEvent(QMouseEvent* event) {
@@ -71,10 +77,11 @@ void SkinHostWidget::openContextMenu(const QPoint& globalPos) {
 void SkinHostWidget::showAbout() {
     const auto api = quickWindow() ? quickWindow()->rendererInterface()->graphicsApi()
                                    : QQuickWindow::graphicsApi();
-    auto* box = new QMessageBox(QMessageBox::Information, tr("About skin engine"),
-                                tr("Vidora skin engine\nQt Quick %1, %2 renderer")
-                                    .arg(QString::fromLatin1(qVersion()), backendName(api)),
-                                QMessageBox::Ok, this);
+    auto* box = new QMessageBox(
+        QMessageBox::Information, texts_.about,
+        texts_.engine + QLatin1Char('\n') +
+            QString(texts_.versions).arg(QString::fromLatin1(qVersion()), backendName(api)),
+        QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skinhost/SkinMovie.h"
+
 #include <QPoint>
 #include <QQuickWidget>
 #include <QSize>
@@ -23,6 +25,8 @@ public:
     SkinHostWidget(QQmlEngine* engine, QSize initialSize, QWidget* parent = nullptr);
 
     QMenu* contextMenu() const { return menu_; }
+    const SkinHostTexts& texts() const { return texts_; }
+    void setTexts(const SkinHostTexts& texts);
 
 Q_SIGNALS:
     // Just before the context menu pops up at `globalPos`.
@@ -39,6 +43,9 @@ private:
     void showAbout();
 
     QMenu* menu_;
+    QAction* reload_;
+    QAction* about_;
+    SkinHostTexts texts_;
 };
 
 }  // namespace vidora

@@ -7,6 +7,15 @@ class QWidget;
 
 namespace vidora {
 
+// The skin host's own texts (its context menu and its About box), in the program's language.
+struct SkinHostTexts {
+    QString reload = QStringLiteral("Reload skin");
+    QString about = QStringLiteral("About skin engine");
+    QString engine = QStringLiteral("Vidora skin engine");
+    // %1 the Qt version, %2 the renderer.
+    QString versions = QStringLiteral("Qt Quick %1, %2 renderer");
+};
+
 // A skin movie host: shows one skin movie, takes variables, raises the movie's commands.
 class SkinMovie : public QObject {
     Q_OBJECT
@@ -35,6 +44,9 @@ public:
     // the movie now, so that the movie's update goes out with the picture's. Hosts that show
     // every write at once need not do anything.
     virtual void videoFrame() {}
+
+    // The texts the host shows of its own; English until the program gives others.
+    virtual void setHostTexts(const SkinHostTexts& /*texts*/) {}
 
 Q_SIGNALS:
     // One event per command the movie raises, on the UI thread.

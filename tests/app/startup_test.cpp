@@ -297,10 +297,7 @@ TEST(Startup, TheWindowsSitOneAboveTheOtherCentredAboveTheScreensBottom) {
 
 TEST(Startup, TextsComeFromTheChosenLanguagePack) {
     ProgramHarness h;
-    AppSettings stored = h.validSettings();
-    stored.languageFile = QStringLiteral("German.ini");
-    h.writeConfig(stored);
-    ASSERT_TRUE(h.start());
+    ASSERT_TRUE(h.startIn("German.ini"));
     EXPECT_EQ(h.options().fileMenu->title(), h.caption("10", "&File"));
     EXPECT_NE(h.options().fileMenu->title(), QStringLiteral("&File"));
     h.guiSkin->raise(QStringLiteral("ID_FS_Ready"));

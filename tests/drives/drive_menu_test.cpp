@@ -116,10 +116,7 @@ TEST_F(DriveMenu, NoDriveLeavesOneItemSayingSoAndKeepsTheLastDriveList) {
 
 TEST(DriveMenuInGerman, TheNoDriveItemIsComparedInTheCurrentLanguage) {
     ProgramHarness h;
-    AppSettings german = h.validSettings();
-    german.languageFile = QStringLiteral("German.ini");
-    h.writeConfig(german);
-    ASSERT_TRUE(h.start());
+    ASSERT_TRUE(h.startIn("German.ini"));
     h.drives.drives = {drive("/dev/sr0", QStringLiteral("A"))};
     h.options().fileMenu_Click();
     h.drives.drives.clear();
@@ -281,7 +278,7 @@ TEST_F(DriveMenu, AStartThatFailsClearsTheTimeAndSaysSoOnce) {
         const char* which = failAdd ? "addTarget fails" : "play fails";
         // A failed play is told a moment later, as the engine tells it.
         waitUntil([&] { return !h.messages.shown.empty(); }, 5000);
-        waitUntil([] { return false; }, 100);
+        EXPECT_TRUE(holdsFor([&] { return h.messages.shown.size() == 1u; }, 100)) << which;
         EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QString()) << which;
         ASSERT_EQ(h.messages.shown.size(), 1u) << which;
         EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Please insert a valid DVD.")) << which;

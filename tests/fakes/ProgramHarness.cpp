@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,21 @@ bool ProgramHarness::start(const QString& commandLine) {
 bool ProgramHarness::startWith(Platform platform, const QString& commandLine) {
     program = std::make_unique<Program>(std::move(platform));
     return program->start(commandLine);
+}
+
+bool ProgramHarness::startIn(const char* pack, const QString& commandLine) {
+    AppSettings settings = validSettings();
+    settings.languageFile = QLatin1String(pack);
+    writeConfig(settings);
+    return start(commandLine);
+}
+
+void ProgramHarness::useLanguage(const char* pack) {
+    AppSettings settings = validSettings();
+    settings.languageFile = QLatin1String(pack);
+    writeConfig(settings);
+    program->settingsStore().load();
+    program->applyLanguage();
 }
 
 Platform ProgramHarness::fakePlatform() {

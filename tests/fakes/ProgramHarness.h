@@ -30,6 +30,11 @@ public:
 
     // Creates the program on the fakes and runs its start-up; returns what start() returned.
     bool start(const QString& commandLine = QString());
+    // The same with valid settings in the language pack `pack` ("German.ini").
+    bool startIn(const char* pack, const QString& commandLine = QString());
+    // Switches the running program to the pack `pack` as the options dialog's OK does: the
+    // settings file names it, the settings are read and every window retranslated.
+    void useLanguage(const char* pack);
     // The same with other services.
     bool startWith(Platform platform, const QString& commandLine);
     // The services: every one a fake of this harness.

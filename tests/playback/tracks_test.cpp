@@ -57,10 +57,7 @@ TEST(TracksMenu, ListsTheRunningTitlesChoicesAndAppliesAPick) {
               (QStringList{"setAudioTrack(129)", "setSubtitleTrack(32)", "setChapter(0)"}));
 
     // In the active language.
-    AppSettings settings = h.validSettings();
-    settings.languageFile = "German.ini";
-    h.writeConfig(settings);
-    h.program->settingsStore().load();
+    h.useLanguage("German.ini");
     QMenu german;
     h.main().FillTracksMenu(&german);
     EXPECT_EQ(describe(german).first(), "Audio: Track 1 - [English], [Spur 2]");

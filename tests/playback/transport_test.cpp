@@ -39,13 +39,7 @@ protected:
         h.program->playback().setProgress(40);
         forget();
     }
-    void useLanguage(const char* pack) {
-        AppSettings settings = h.validSettings();
-        settings.languageFile = QLatin1String(pack);
-        h.writeConfig(settings);
-        h.program->settingsStore().load();
-        h.program->applyLanguage();
-    }
+    void useLanguage(const char* pack) { h.useLanguage(pack); }
 
     ProgramHarness h;
 };
@@ -84,7 +78,7 @@ TEST_F(Transport, PlayOfADiscThatHasGoneSaysSoOnceAndLeavesThePlayerIdle) {
     h.main().playButton_Click();
     EXPECT_EQ(control<QLabel>(h.main(), "timeElapsed")->text(), QStringLiteral("LOADING..."));
     EXPECT_TRUE(waitUntil([&] { return !h.messages.shown.empty(); }, 5000));
-    waitUntil([] { return false; }, 100);
+    EXPECT_TRUE(holdsFor([&] { return h.messages.shown.size() == 1u; }, 100));
     ASSERT_EQ(h.messages.shown.size(), 1u);
     EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("Please insert a valid DVD."));
     EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Error);

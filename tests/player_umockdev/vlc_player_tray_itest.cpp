@@ -11,6 +11,7 @@ namespace vidora {
 namespace {
 
 using test::FakeDriveBed;
+using test::holdsFor;
 using test::waitUntil;
 
 TEST(VlcPlayerOnADrive, PlayWithTheTrayOpenOrTheDiscOutFailsTheStartOnce) {
@@ -37,8 +38,7 @@ TEST(VlcPlayerOnADrive, PlayWithTheTrayOpenOrTheDiscOutFailsTheStartOnce) {
         EXPECT_FALSE(player.playing());
         EXPECT_LT(player.position(), 0.0f);
         EXPECT_TRUE(waitUntil([&] { return failures == before + 1; }, 5000));
-        waitUntil([] { return false; }, 300);
-        EXPECT_EQ(failures, before + 1);
+        EXPECT_TRUE(holdsFor([&] { return failures == before + 1; }, 300));
         EXPECT_FALSE(player.playing());
         EXPECT_EQ(player.playlistCount(), 1);
     }

@@ -45,8 +45,7 @@ TEST(ScreenSaver, HeldOnlyWhileTheDiscPlays) {
         menu.dvdsList_Click(0);
         EXPECT_TRUE(waitUntil([&] { return !p.messages.shown.empty(); }, 20000));
         EXPECT_TRUE(held(0));
-        waitUntil([] { return false; }, 500);
-        EXPECT_EQ(service.held(), 0);
+        EXPECT_TRUE(holdsFor([&] { return service.held() == 0; }, 500));
 
         p.program->discStart().play(sampleDisc());
         ASSERT_TRUE(p.playTitle());

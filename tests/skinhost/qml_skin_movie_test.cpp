@@ -303,5 +303,22 @@ TEST_F(QmlSkinMovieTest, ReloadReadsTheFileAgainAndKeepsTheVariables) {
     EXPECT_EQ(title(), QStringLiteral("KEPT"));
 }
 
+// The host's own menu speaks the program's language once it is given the texts, and a reload
+// that fails says so under the same name.
+TEST_F(QmlSkinMovieTest, TheHostsOwnMenuTakesTheProgramsTexts) {
+    const auto entries = [&] {
+        QStringList texts;
+        for (QAction* action : movie_.hostWidget()->contextMenu()->actions())
+            if (!action->isSeparator()) texts << action->text();
+        return texts;
+    };
+    EXPECT_EQ(entries(), (QStringList{"Reload skin", "About skin engine"}));
+    SkinHostTexts german;
+    german.reload = QStringLiteral("Skin neu laden");
+    german.about = QStringLiteral("Über die Skin-Engine");
+    movie_.setHostTexts(german);
+    EXPECT_EQ(entries(), (QStringList{"Skin neu laden", "Über die Skin-Engine"}));
+}
+
 }  // namespace
 }  // namespace vidora
