@@ -75,6 +75,8 @@ public:
     // The audio tracks, the subtitle streams (the engine lists "off" as id -1) and the
     // chapters of the running title (id = chapter index from 0), each with the current choice
     // (-1 when none). Empty lists without an open item; a choice the item lacks changes nothing.
+    // A disc's menu offers no subtitle streams: its buttons' highlight is a subpicture stream
+    // of its own, which stays as the disc set it.
     virtual QList<PlayerChoice> audioTracks() const = 0;
     virtual int audioTrack() const = 0;
     virtual void setAudioTrack(int id) = 0;

@@ -279,12 +279,14 @@ void VlcPlayer::setAudioTrack(int id) {
 }
 
 QList<PlayerChoice> VlcPlayer::subtitleTracks() const {
-    if (!itemOpen()) return {};
+    // A menu's button highlight is drawn by a subpicture stream of the menu's own: choosing
+    // another stream, or none, there would take the highlight away for good.
+    if (!itemOpen() || inDiscMenu()) return {};
     return takeDescriptions(libvlc_video_get_spu_description(player_.get()));
 }
 
 int VlcPlayer::subtitleTrack() const {
-    return itemOpen() ? libvlc_video_get_spu(player_.get()) : -1;
+    return itemOpen() && !inDiscMenu() ? libvlc_video_get_spu(player_.get()) : -1;
 }
 
 void VlcPlayer::setSubtitleTrack(int id) {

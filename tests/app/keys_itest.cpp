@@ -3,6 +3,8 @@
 #include "Controls.h"
 #include "RealProgram.h"
 
+#include "platform/player/VideoGeometry.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace vidora::test {
 namespace {
@@ -125,6 +128,55 @@ TEST_F(KeysOnTheDisc, AudioAndSubtitleKeysStepThroughTheDiscsChoices) {
     key(&p.bar(), Qt::Key_V);
     EXPECT_TRUE(waitUntil([&] { return player->subtitleTrack() == -1; }, 5000));
     EXPECT_EQ(player->noticeShown(), "Subtitles: Off");
+}
+
+// Which of the disc menu's two buttons the video area shows lit (1 or 2; 0 for none, 3 for
+// both): the orange frame that the menu's subpicture stream draws around the chosen button, at
+// 220,250 - 500,310 and 220,340 - 500,400 of the 720 x 576 frame.
+int litButton(QWidget* video) {
+    const QImage shown = video->grab().toImage();
+    const QRect frame = letterboxRect(QSize(4, 3), video->rect());
+    const auto orangeAlong = [&](int top) {
+        const int y = frame.y() + top * frame.height() / 576;
+        int orange = 0;
+        int all = 0;
+        for (int x = 230; x <= 490; x += 2) {
+            const QRgb pixel = shown.pixel(frame.x() + x * frame.width() / 720, y);
+            orange += qRed(pixel) > 150 && qRed(pixel) - qBlue(pixel) > 100 ? 1 : 0;
+            ++all;
+        }
+        return orange > all / 2;
+    };
+    return (orangeAlong(250) ? 1 : 0) + (orangeAlong(340) ? 2 : 0);
+}
+
+// On the disc's menu the subtitle key and the tracks menu leave the menu's own subpicture
+// stream, its buttons' highlight, as it is: the lit button stays lit and still follows the
+// remote. (Choosing "off" there took the highlight away for good.)
+TEST(KeysOnTheMenu, TheSubtitleChoicesLeaveTheMenusHighlightAlone) {
+    RealProgram p;
+    p.writeSettings(0);
+    ASSERT_TRUE(p.start(sampleDisc()));
+    PlayerControl& stage = *p.main().stage;
+    QWidget* video = stage.widget();
+    ASSERT_TRUE(waitUntil([&] { return litButton(video) == 1; }, 20000));
+
+    key(&p.main(), Qt::Key_V);
+    QMenu menu;
+    p.main().FillTracksMenu(&menu);
+    const QList<QAction*> subtitles = menu.actions().at(1)->menu()->actions();
+    for (QAction* choice : subtitles) {
+        if (choice->isEnabled()) choice->trigger();
+    }
+    EXPECT_TRUE(holdsFor([&] { return litButton(video) == 1; }, 1000));
+    p.bar().gui_FSCommand(QStringLiteral("navdown"), QString());
+    EXPECT_TRUE(waitUntil([&] { return litButton(video) == 2; }, 5000));
+    EXPECT_LT(stage.length(), 30);  // still the menu, not the title
+
+    // Neither offers a stream there: the key shows no notice, the menu "(none)".
+    EXPECT_TRUE(static_cast<VlcPlayer&>(stage).noticeShown().isEmpty());
+    ASSERT_EQ(subtitles.size(), 1);
+    EXPECT_FALSE(subtitles.first()->isEnabled());
 }
 
 }  // namespace
