@@ -26,7 +26,7 @@ Program::Program(Platform platform)
     progress_ = std::make_unique<ProgressTick>(*player_, *playback_, *screenSaverRule_);
     transport_ =
         std::make_unique<Transport>(*player_, *platform_.waits, *playback_, *progress_, language_);
-    tracks_ = std::make_unique<TrackChoices>(*player_, *progress_, language_);
+    tracks_ = std::make_unique<TrackChoices>(*player_, language_);
     settingsStore_ = std::make_unique<SettingsStore>(settingsDir(), appSettings, playerOptions,
                                                      *platform_.folders);
     discStart_ = std::make_unique<DiscStart>(*this);

@@ -10,15 +10,12 @@
 
 namespace vidora {
 
-namespace {
-// Ticks after a seek or a frame step in which a paused player's position is shown: the engine
-// takes a moment to report where it went.
-constexpr int kPausedRefreshTicks = 100;
-}  // namespace
-
 ProgressTick::ProgressTick(PlayerControl& player, PlaybackState& state,
                            ScreenSaverRule& screenSaver)
-    : player_(player), state_(state), screenSaver_(screenSaver) {}
+    : player_(player), state_(state), screenSaver_(screenSaver) {
+    // Before the windows hear of the frame, so that the texts go out with its picture.
+    connect(&player_, &PlayerControl::videoFrame, this, &ProgressTick::showPausedPicturePosition);
+}
 
 void ProgressTick::tick() {
     bool discPlays = false;
@@ -35,7 +32,6 @@ void ProgressTick::tick() {
                 state_.setTimeText(QString());
                 resetKnob();
             }
-            pausedRefreshTicks_ = 0;
             state_.setCovered(true);
         } else if (playing) {
             showTimeAndKnob(position);
@@ -44,12 +40,9 @@ void ProgressTick::tick() {
                 state_.setTransportEnabled(true);
                 readDiscLoaded();
             }
-        } else if (pausedRefreshTicks_ > 0 && state_.transportEnabled()) {
-            // Paused after a seek or a frame step: show where the picture is now.
-            --pausedRefreshTicks_;
-            showTimeAndKnob(position);
         }
-        // Otherwise paused, or a disc still opening: nothing changes.
+        // Otherwise paused, or a disc still opening: nothing changes. A paused disc's display
+        // follows its picture instead (showPausedPicturePosition).
     } catch (const std::exception& error) {
         qCInfo(lcPlayback) << "progress tick failed:" << error.what();
     } catch (...) {
@@ -78,14 +71,23 @@ void ProgressTick::showTimeAndKnob(float position) {
     state_.setTotalSeconds(length);
 }
 
-void ProgressTick::refreshWhilePaused() {
-    pausedRefreshTicks_ = kPausedRefreshTicks;
+void ProgressTick::showPausedPicturePosition() {
+    // Only a paused disc that has played: while playing the tick keeps the display, and a disc
+    // still opening keeps its loading text. Failures end quietly, as in the tick.
+    try {
+        if (!state_.transportEnabled() || player_.playing()) return;
+        const float position = player_.position();
+        if (position >= 0) showTimeAndKnob(position);
+    } catch (const std::exception& error) {
+        qCInfo(lcPlayback) << "paused display failed:" << error.what();
+    } catch (...) {
+        qCInfo(lcPlayback) << "paused display failed";
+    }
 }
 
 void ProgressTick::seek(float fraction) {
     try {
         player_.setPosition(fraction);
-        refreshWhilePaused();
     } catch (const std::exception& error) {
         qCInfo(lcPlayback) << "seek failed:" << error.what();
     } catch (...) {

@@ -21,9 +21,10 @@ public:
 
     // One tick. Every failure ends the tick quietly; the next one starts afresh.
     void tick();
-    // After a seek or a frame step while paused, the next ticks show where the picture is now.
-    void refreshWhilePaused();
-    // Moves to `fraction` of the title (not clamped) and shows the new place.
+    // A new picture while paused (a seek, a chapter, a frame step): the time and the knob show
+    // its position, as the picture appears and not before. Runs with every video frame.
+    void showPausedPicturePosition();
+    // Moves to `fraction` of the title (not clamped); paused, the new picture shows it.
     void seek(float fraction);
     // Puts the knob back to its start.
     void resetKnob();
@@ -36,7 +37,6 @@ private:
     PlayerControl& player_;
     PlaybackState& state_;
     ScreenSaverRule& screenSaver_;
-    int pausedRefreshTicks_ = 0;
     // What the tick last formatted, so that a tick that finds the same time and position builds
     // no new text: the time changes once a second, the tick runs every 10 ms.
     int time_ = -1;

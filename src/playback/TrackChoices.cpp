@@ -1,7 +1,6 @@
 #include "playback/TrackChoices.h"
 
 #include "lang/LanguageReader.h"
-#include "playback/ProgressTick.h"
 #include "player/PlayerControl.h"
 
 #include <optional>
@@ -21,9 +20,8 @@ std::optional<qsizetype> nextChoice(const QList<PlayerChoice>& choices, int curr
 
 }  // namespace
 
-TrackChoices::TrackChoices(PlayerControl& player, ProgressTick& progress,
-                           const LanguageReader& captions)
-    : player_(player), progress_(progress), captions_(captions) {}
+TrackChoices::TrackChoices(PlayerControl& player, const LanguageReader& captions)
+    : player_(player), captions_(captions) {}
 
 QString TrackChoices::caption(const Caption& caption) const {
     return captions_.SetCaptionfromINI(caption);
@@ -49,7 +47,6 @@ void TrackChoices::choose(Kind kind, int id) {
             break;
         case Kind::Chapters:
             player_.setChapter(id);
-            progress_.refreshWhilePaused();
             break;
     }
 }

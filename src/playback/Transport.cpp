@@ -42,28 +42,25 @@ void Transport::stop() {
     }
 }
 
-void Transport::skipKeepingPause(int seconds) {
-    if (player_.position() >= 0 && player_.playlistCount() > 0) {
-        const bool paused = !player_.playing();
-        if (paused) player_.play();
-        player_.shuttle(seconds);
-        if (paused) player_.pause();
-    }
-    progress_.refreshWhilePaused();
+void Transport::skip(int seconds) {
+    // The player jumps as it is, playing or paused; paused, it shows the picture at the new
+    // place. Resuming it around the jump would let the engine pause again before it has the new
+    // place's picture: the old picture would stay on screen, and in snapshots, under the new time.
+    if (player_.position() < 0 || player_.playlistCount() <= 0) return;
+    player_.shuttle(seconds);
 }
 
 void Transport::forward() {
-    skipKeepingPause(+5);
+    skip(+5);
 }
 
 void Transport::rewind() {
-    skipKeepingPause(-5);
+    skip(-5);
 }
 
 void Transport::frameStep() {
     if (player_.position() < 0 || player_.playlistCount() <= 0) return;
     player_.nextFrame();
-    progress_.refreshWhilePaused();
 }
 
 void Transport::toggleMute() {

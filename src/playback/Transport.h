@@ -42,7 +42,7 @@ public:
     void leaveFullScreen();
 
 private:
-    void skipKeepingPause(int seconds);
+    void skip(int seconds);
 
     PlayerControl& player_;
     Waits& waits_;

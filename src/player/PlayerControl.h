@@ -34,6 +34,8 @@ public:
 
     virtual bool playing() const = 0;    // true while an item plays; false paused, stopped, empty
     virtual float position() const = 0;  // 0..1 of the current item; negative when none is open
+    // Jumps (setPosition, shuttle, setChapter) keep playing or paused as it was; a paused item
+    // shows the picture at the new place, with a videoFrame.
     virtual void setPosition(float fraction) = 0;
     virtual int time() const = 0;    // elapsed whole seconds
     virtual int length() const = 0;  // total whole seconds
@@ -47,7 +49,7 @@ public:
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;
-    virtual void shuttle(int seconds) = 0;
+    virtual void shuttle(int seconds) = 0;  // `seconds` forward (or back), within the item
     virtual void toggleMute() = 0;
 
     // addTarget's mode flags: kReplacePlaylist empties the playlist first (stopping what

@@ -167,10 +167,18 @@ void VlcPlayer::shuttle(int seconds) {
     if (!itemOpen()) return;
     const libvlc_time_t now = libvlc_media_player_get_time(player_.get());
     if (now < 0) return;
-    libvlc_time_t target = std::max<libvlc_time_t>(0, now + libvlc_time_t(seconds) * 1000);
+    const libvlc_time_t target = std::max<libvlc_time_t>(0, now + libvlc_time_t(seconds) * 1000);
     const libvlc_time_t end = libvlc_media_player_get_length(player_.get());
-    if (end > 0) target = std::min(target, end);
-    libvlc_media_player_set_time(player_.get(), target);
+    if (end <= 0) {
+        libvlc_media_player_set_time(player_.get(), target);
+        return;
+    }
+    // The jump goes to the place in the item, as the progress bar's does. A disc's jump by
+    // time, aimed shortly before the end of one of its cells, lands at the start of the next
+    // while the engine goes on counting from the cell before: its clock then stays a whole
+    // cell behind the picture until the next cell begins.
+    libvlc_media_player_set_position(player_.get(),
+                                     float(double(std::min(target, end)) / double(end)));
 }
 
 void VlcPlayer::toggleMute() {

@@ -2,6 +2,7 @@
 // skins.
 #include "Controls.h"
 #include "RealProgram.h"
+#include "SampleFrames.h"
 
 #include "platform/player/VideoGeometry.h"
 
@@ -47,6 +48,8 @@ protected:
 TEST_F(KeysOnTheDisc, SpacePausesAndFrameStepAndSeekShowTheirPositionWhilePaused) {
     key(&p.bar(), Qt::Key_Space);
     ASSERT_TRUE(waitUntil([&] { return !player->playing(); }, 5000));
+    // A jump at the very moment the engine pauses may not show its picture (nor its time).
+    ASSERT_TRUE(waitForStandingPicture(player->widget(), 10000));
 
     // Page down jumps to the next chapter (30 s); the time follows while paused.
     key(&p.main(), Qt::Key_PageDown);
@@ -157,7 +160,7 @@ TEST(KeysOnTheMenu, TheSubtitleChoicesLeaveTheMenusHighlightAlone) {
     RealProgram p;
     p.writeSettings(0);
     ASSERT_TRUE(p.start(sampleDisc()));
-    PlayerControl& stage = *p.main().stage;
+    PlayerControl& stage = *(&p.program->player());
     QWidget* video = stage.widget();
     ASSERT_TRUE(waitUntil([&] { return litButton(video) == 1; }, 20000));
 

@@ -67,7 +67,7 @@ TEST_F(Keys, EachKeyRunsItsButtonsProcedure) {
         {"space pauses a playing disc", Qt::Key_Space, State::Playing, {"pause"}},
         {"space with nothing loaded", Qt::Key_Space, State::Idle, {}},
         {"left skips back", Qt::Key_Left, State::Playing, {"shuttle(-5)"}},
-        {"right keeps the pause", Qt::Key_Right, State::Paused, {"play", "shuttle(5)", "pause"}},
+        {"right while paused", Qt::Key_Right, State::Paused, {"shuttle(5)"}},
         {"right with nothing open", Qt::Key_Right, State::Idle, {}},
         {"up: five volume steps", Qt::Key_Up, State::Playing, volumeUp},
         {"down",

@@ -1,14 +1,17 @@
-// The transport against the real engine and the sample disc: a disc that has gone, skipping
+// The transport against the real engine and the sample disc: a disc that has gone, jumping
 // while paused, and the navigation keys outside the disc's menu.
 #include "Controls.h"
 #include "QStringPrinter.h"
 #include "RealProgram.h"
+#include "SampleFrames.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 namespace vidora::test {
 namespace {
@@ -45,49 +48,79 @@ TEST(Transport, PlayAfterTheImageWasDeletedSaysSoOnceAndStaysIdle) {
     EXPECT_EQ(p.messages.shown.size(), 2u);
 }
 
-// The elapsed time keeps its value for a moment.
-bool timeStandsStill(const PlayerControl& stage) {
-    const int now = stage.time();
-    return holdsFor([&] { return stage.time() == now; }, 300);
+// The seconds of a time text (hh:mm:ss/hh:mm:ss); -1 for any other text.
+int elapsedSeconds(const QString& text) {
+    const QStringList parts = text.section(QLatin1Char('/'), 0, 0).split(QLatin1Char(':'));
+    return parts.size() == 3 ? parts[0].toInt() * 3600 + parts[1].toInt() * 60 + parts[2].toInt()
+                             : -1;
 }
 
-TEST(Transport, SkippingWhilePausedKeepsThePause) {
+// Paused, every jump (skips forward and back, presses on the progress bar) shows the picture at
+// the place the control bar then gives, and a snapshot takes that very picture. The truth is
+// the frame number the sample title carries in every picture. The engine gives a disc's time
+// as that of the disc's navigation data less what it has read ahead of the picture (about a
+// third of a second here), so the picture lies within the second the clock shows, up to one
+// frame before it or that read-ahead after it.
+TEST(Transport, APausedJumpShowsAndCapturesThePictureAtTheTimeShown) {
+    constexpr int kReadAhead = kSampleFramesPerSecond / 2;
     RealProgram p;
     p.writeSettings(0);
     ASSERT_TRUE(p.start(sampleDisc()));
     ASSERT_TRUE(p.playTitle());
-    PlayerControl& stage = *(&p.program->player());
-    // From about 10 s in, so that a step back stays inside the title.
-    p.main().player_FSCommand(QStringLiteral("IDC_FS_KnobReleased"), QStringLiteral("20"));
-    ASSERT_TRUE(waitUntil([&] { return stage.time() >= 11; }, 10000));
+    MainForm& main = p.main();
+    PlayerControl& stage = p.program->player();
+    const auto timeText = [&] { return p.gui("_level0.main.sound.timeElapsed1.text"); };
+    int snapshots = 0;
+    const auto snapshotFrame = [&]() -> std::optional<int> {
+        p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
+        const QString file = p.snapshotDir.filePath(
+            QStringLiteral("IMG_%1.jpg").arg(++snapshots, 5, 10, QChar('0')));
+        return sampleFrameNumber(QImage(file));
+    };
 
     p.bar().gui_FSCommand(QStringLiteral("pause"), QString());
-    EXPECT_FALSE(stage.playing());
-    ASSERT_TRUE(waitUntil([&] { return timeStandsStill(stage); }, 10000));
-    const struct {
-        const char* command;
-        int step;
-    } skips[] = {{"ff", 5}, {"rewind", -5}, {"ff", 5}};
-    for (const auto& skip : skips) {
-        SCOPED_TRACE(skip.command);
-        const int before = stage.time();
-        p.bar().gui_FSCommand(QLatin1String(skip.command), QString());
-        EXPECT_TRUE(
-            waitUntil([&] { return std::abs(stage.time() - (before + skip.step)) <= 1; }, 10000))
-            << before << " -> " << stage.time();
-        // Paused: once the jump has landed, the time stands still, the time text too (playing,
-        // the whole seconds would change within a second and a half).
-        ASSERT_TRUE(waitUntil([&] { return timeStandsStill(stage); }, 10000));
-        const int after = stage.time();
-        const QString text = p.gui("_level0.main.sound.timeElapsed1.text");
-        EXPECT_TRUE(holdsFor(
+    ASSERT_FALSE(stage.playing());
+    std::optional<int> before = waitForStandingPicture(stage.widget(), 10000);
+    ASSERT_TRUE(before.has_value());
+
+    const auto check = [&](const std::function<void()>& jump, int expectedStep) {
+        const int clockBefore = elapsedSeconds(timeText());
+        jump();
+        // The picture of the new place arrives, and the clock with it.
+        std::optional<int> frame;
+        ASSERT_TRUE(waitUntil(
             [&] {
-                return stage.time() == after && !stage.playing() &&
-                       p.gui("_level0.main.sound.timeElapsed1.text") == text;
+                frame = sampleFrameOnScreen(stage.widget());
+                return frame && frame != before && elapsedSeconds(timeText()) == stage.time();
             },
-            1500));
+            10000))
+            << "still frame " << (before ? *before : -1) << " at " << timeText().toStdString();
+        before = frame;
+        const int clock = elapsedSeconds(timeText());
+        EXPECT_FALSE(stage.playing());
+        EXPECT_GE(*frame, clock * kSampleFramesPerSecond - 1) << timeText().toStdString();
+        EXPECT_LE(*frame, (clock + 1) * kSampleFramesPerSecond + kReadAhead)
+            << timeText().toStdString();
+        EXPECT_EQ(snapshotFrame(), frame);
+        if (expectedStep != 0) {
+            EXPECT_NEAR(clock - clockBefore, expectedStep, 1);
+        }
+    };
+    for (int round = 0; round < 20; ++round) {
+        // Places from 8 s to 47 s of the one-minute title, each some seconds from the last.
+        const int seconds = 8 + round * 17 % 40;
+        SCOPED_TRACE(seconds);
+        const int x =
+            seconds * control<QProgressBar>(main, "movieProgress")->width() / stage.length();
+        ASSERT_NO_FATAL_FAILURE(check([&] { main.movieProgress_MouseDown(1, 0, x, 8); }, 0));
+        ASSERT_NO_FATAL_FAILURE(
+            check([&] { p.bar().gui_FSCommand(QStringLiteral("ff"), QString()); }, 5));
+        ASSERT_NO_FATAL_FAILURE(
+            check([&] { p.bar().gui_FSCommand(QStringLiteral("rewind"), QString()); }, -5));
     }
-    // Play resumes.
+    // Still paused: the picture stands; play goes on from there.
+    EXPECT_TRUE(holdsFor(
+        [&] { return sampleFrameOnScreen(stage.widget()) == before && !stage.playing(); }, 500));
     const int pausedAt = stage.time();
     p.bar().gui_FSCommand(QStringLiteral("play"), QString());
     EXPECT_TRUE(waitUntil([&] { return stage.playing() && stage.time() >= pausedAt + 2; }, 10000));

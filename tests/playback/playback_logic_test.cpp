@@ -77,12 +77,8 @@ TEST_F(PlaybackLogic, TheTransportsRulesAsATable) {
         {"stop playing", Playing, &vidora::Transport::stop, {"stop"}, {"wait(500)"}},
         {"stop idle", Idle, &vidora::Transport::stop, {}, {}},
         {"forward playing", Playing, &vidora::Transport::forward, {"shuttle(5)"}, {}},
-        {"forward paused",
-         Paused,
-         &vidora::Transport::forward,
-         {"play", "shuttle(5)", "pause"},
-         {}},
-        {"rewind paused", Paused, &vidora::Transport::rewind, {"play", "shuttle(-5)", "pause"}, {}},
+        {"forward paused", Paused, &vidora::Transport::forward, {"shuttle(5)"}, {}},
+        {"rewind paused", Paused, &vidora::Transport::rewind, {"shuttle(-5)"}, {}},
         {"rewind idle", Idle, &vidora::Transport::rewind, {}, {}},
         {"frame step playing", Playing, &vidora::Transport::frameStep, {"nextFrame"}, {}},
         {"frame step idle", Idle, &vidora::Transport::frameStep, {}, {}},
@@ -148,15 +144,17 @@ TEST_F(PlaybackLogic, TheTicksTextsFollowThePlayer) {
     }
     EXPECT_TRUE(screenSaver.inhibited());
 
-    // Paused: the time stands still, unless a seek asks for the new place to be shown.
+    // Paused: the ticks leave the time alone; the new picture after a seek shows its place.
     player(1, false, 0.25f, 15, 60);
     progress.tick();
-    EXPECT_EQ(state.timeText(), QStringLiteral("100:00:00/133:20:00"));
-    EXPECT_FALSE(screenSaver.inhibited());
     progress.seek(0.25f);
     EXPECT_EQ(fake.calls, QStringList{QStringLiteral("setPosition(0.25)")});
     progress.tick();
+    EXPECT_EQ(state.timeText(), QStringLiteral("100:00:00/133:20:00"));
+    EXPECT_FALSE(screenSaver.inhibited());
+    Q_EMIT fake.videoFrame();
     EXPECT_EQ(state.timeText(), QStringLiteral("00:00:15/00:01:00"));
+    EXPECT_EQ(state.knobText(), QStringLiteral("25"));
 
     // The first idle tick resets once; the cover comes back on every idle tick.
     player(0, false, -1.0f, 0, 0);

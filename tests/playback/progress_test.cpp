@@ -177,35 +177,50 @@ protected:
     }
 };
 
-TEST_F(ShownWhilePaused, ASeekOrFrameStepWhilePausedShowsWhereThePictureIs) {
+// Paused, the time and the knob move with the picture: when the player shows a new one (after
+// a jump, a chapter or a frame step), not when the command is given, nor on a tick.
+TEST_F(ShownWhilePaused, APausedDisplayFollowsThePictureNotTheCommand) {
     const struct {
         const char* name;
         std::function<void(MainForm&)> command;
     } cases[] = {
         {"knob", [](MainForm& m) { m.player_FSCommand("IDC_FS_KnobReleased", "20"); }},
         {"forward", [](MainForm& m) { m.ffButton_Click(); }},
+        {"progress bar", [](MainForm& m) { m.movieProgress_MouseDown(1, 0, 0, 0); }},
         {"frame step", [](MainForm& m) { m.FrameStep(); }},
         {"chapter", [](MainForm& m) { m.Chapter_Click(1); }},
     };
-    // Without a seek the paused display stays as it was.
-    paused();
-    h.player->seconds = 100;
-    tick();
-    EXPECT_EQ(h.guiSkin->variable(kTimeVariable), "01:02:05/02:15:00");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         paused();
         h.player->chapterList = {{0, QString()}, {1, QString()}};
         c.command(h.main());
-        h.player->seconds = 1620;  // where the engine says the picture is now
+        h.player->seconds = 1620;  // where the engine says it went
         h.player->pos = 0.2f;
         tick();
+        // The old picture is still on screen: so is its time.
+        EXPECT_EQ(h.guiSkin->variable(kTimeVariable), "01:02:05/02:15:00");
+        EXPECT_EQ(h.playerSkin->variable(kKnobVariable), "50");
+        Q_EMIT h.player->videoFrame();  // the new place's picture
         EXPECT_EQ(h.guiSkin->variable(kTimeVariable), "00:27:00/02:15:00");
         EXPECT_EQ(h.playerSkin->variable(kKnobVariable), "20");
         EXPECT_FALSE(h.player->isPlaying);
         // Only a display change: the transport stays as it was.
         EXPECT_EQ(transportEnabled(), kAllOn);
     }
+
+    // While playing the tick keeps the display; a disc still loading keeps its loading text.
+    playing();
+    h.player->seconds = 100;
+    Q_EMIT h.player->videoFrame();
+    EXPECT_EQ(h.guiSkin->variable(kTimeVariable), "00:27:00/02:15:00");
+    h.main().stopButton_Click();
+    tick();
+    h.main().playButton_Click();
+    ASSERT_EQ(h.guiSkin->variable(kTimeVariable), "LOADING...");
+    h.player->isPlaying = false;
+    Q_EMIT h.player->videoFrame();
+    EXPECT_EQ(h.guiSkin->variable(kTimeVariable), "LOADING...");
 }
 
 TEST_F(ShownWhilePaused, TheKnobResetsOnStopIdleAndFailure) {

@@ -189,8 +189,10 @@ TEST_F(Transport, FastForwardAndRewindKeepAPausedDiscPaused) {
     } cases[] = {
         {true, 1, true, 0.5f, {"shuttle(5)"}, 55},
         {false, 1, true, 0.5f, {"shuttle(-5)"}, 45},
-        {true, 1, false, 0.5f, {"play", "shuttle(5)", "pause"}, 55},
-        {false, 1, false, 0.5f, {"play", "shuttle(-5)", "pause"}, 45},
+        // Paused, the player jumps as it is: resumed around the jump, the engine could pause
+        // again before it had the picture of the new place.
+        {true, 1, false, 0.5f, {"shuttle(5)"}, 55},
+        {false, 1, false, 0.5f, {"shuttle(-5)"}, 45},
         {true, 1, false, -1.0f, {}, 0},  // nothing open
         {false, 1, true, -1.0f, {}, 0},
         {true, 0, false, 0.5f, {}, 50},  // empty playlist
