@@ -1,7 +1,7 @@
 #include "SampleFrames.h"
 
 #include "TestEnvironment.h"
-#include "platform/player/VideoGeometry.h"
+#include "player/VideoGeometry.h"
 
 #include <QRectF>
 #include <QWidget>

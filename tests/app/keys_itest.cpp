@@ -4,7 +4,7 @@
 #include "RealProgram.h"
 #include "SampleFrames.h"
 
-#include "platform/player/VideoGeometry.h"
+#include "player/VideoGeometry.h"
 
 #include <gtest/gtest.h>
 
