@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "drives/DiscStart.h"
 #include "drives/TrayDoor.h"
+#include "playback/MediaSession.h"
 #include "playback/PlaybackState.h"
 #include "playback/ProgressTick.h"
 #include "playback/ScreenSaverRule.h"
@@ -26,12 +27,30 @@ Program::Program(Platform platform)
     progress_ = std::make_unique<ProgressTick>(*player_, *playback_, *screenSaverRule_);
     transport_ =
         std::make_unique<Transport>(*player_, *platform_.waits, *playback_, *progress_, language_);
-    tracks_ = std::make_unique<TrackChoices>(*player_, language_);
+    tracks_ = std::make_unique<TrackChoices>(*player_, *progress_, language_);
     settingsStore_ = std::make_unique<SettingsStore>(settingsDir(), appSettings, playerOptions,
                                                      *platform_.folders);
     discStart_ = std::make_unique<DiscStart>(*this);
     trayDoor_ = std::make_unique<TrayDoor>(*this);
     snapshots_ = std::make_unique<SnapshotTaker>(*this);
+    mediaSession_ = std::make_unique<MediaSession>(*player_, *playback_, *transport_, *progress_,
+                                                   *tracks_, *platform_.mediaControls);
+    QObject::connect(discStart_.get(), &DiscStart::discNamed, mediaSession_.get(),
+                     [session = mediaSession_.get()](const QString&, const QString& name) {
+                         session->setDiscName(name);
+                     });
+    mediaSession_->raiseWindows = [this] {
+        // The control bar first: the main window sits on top of it.
+        if (bar_) bar_->raise();
+        if (mainForm_) {
+            mainForm_->raise();
+            mainForm_->activateWindow();
+        }
+    };
+    // As the control bar's exit button.
+    mediaSession_->quitProgram = [this] {
+        bar().gui_FSCommand(QStringLiteral("ID_FS_exit"), QString());
+    };
 }
 
 Program::~Program() {
@@ -39,6 +58,8 @@ Program::~Program() {
     about_.reset();
     options_.reset();
     for (const QPointer<OptionsDialog>& unloaded : unloadedOptions_) delete unloaded.data();
+    // No command of the desktop's media controls reaches the windows or the logic once they go.
+    mediaSession_.reset();
     bar_.reset();
     mainForm_.reset();
     snapshots_.reset();
@@ -57,6 +78,7 @@ bool Program::start(const QString& commandLine) {
     mainForm_ = std::make_unique<MainForm>(*this);
     if (!mainForm_->Form_Load(commandLine)) return false;
     mainForm_->show();
+    mediaSession_->start();
     return true;
 }
 

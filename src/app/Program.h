@@ -31,6 +31,7 @@ class SettingsStore;
 class DiscStart;
 class TrayDoor;
 class SnapshotTaker;
+class MediaSession;
 
 // The composition root: owns the platform services, the player, the logic objects (what the
 // program does with a disc, owning no widget) and the windows that show them. One per process;
@@ -73,6 +74,7 @@ public:
 
     // The skin host's own texts in the active language.
     SkinHostTexts skinHostTexts() const;
+    MediaSession& mediaSession() { return *mediaSession_; }
 
     // Shows every loaded window (loading the options dialog and the About window) in the
     // language of the settings, Qt's own dialogs included.
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<DiscStart> discStart_;
     std::unique_ptr<TrayDoor> trayDoor_;
     std::unique_ptr<SnapshotTaker> snapshots_;
+    std::unique_ptr<MediaSession> mediaSession_;
     QtLanguage qtLanguage_;
     std::unique_ptr<MainForm> mainForm_;
     std::unique_ptr<dvdBarForm> bar_;

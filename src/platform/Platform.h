@@ -26,6 +26,7 @@ class FolderDialog;
 class DiscFileDialog;
 class ShellOpen;
 class ScreenSaver;
+class MediaControls;
 
 // Everything the program needs from outside components and the operating system, handed to
 // the program at construction. LinuxPlatform owns the real backends of a Linux desktop; tests
@@ -53,6 +54,7 @@ struct Platform {
     DiscFileDialog* discFileDialog = nullptr;
     ShellOpen* shellOpen = nullptr;
     ScreenSaver* screenSaver = nullptr;
+    MediaControls* mediaControls = nullptr;  // the desktop's media controls
     // Ends the process at once, running no close handler.
     std::function<void(int code)> endProcess;
 };

@@ -51,6 +51,7 @@ void ProgressTick::tick() {
     // The engine's own screen-saver switch belongs to a video window of its own, which the
     // program does not use: the screen saver is kept away here, and let back within a tick.
     screenSaver_.follow(discPlays);
+    Q_EMIT ticked();
 }
 
 void ProgressTick::showTimeAndKnob(float position) {
@@ -85,9 +86,14 @@ void ProgressTick::showPausedPicturePosition() {
     }
 }
 
+void ProgressTick::noteJump() {
+    Q_EMIT jumped();
+}
+
 void ProgressTick::seek(float fraction) {
     try {
         player_.setPosition(fraction);
+        noteJump();
     } catch (const std::exception& error) {
         qCInfo(lcPlayback) << "seek failed:" << error.what();
     } catch (...) {

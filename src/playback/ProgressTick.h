@@ -26,10 +26,19 @@ public:
     void showPausedPicturePosition();
     // Moves to `fraction` of the title (not clamped); paused, the new picture shows it.
     void seek(float fraction);
+    // The player was told to jump (a skip, a chapter, a frame step): says so with jumped().
+    void noteJump();
     // Puts the knob back to its start.
     void resetKnob();
     // Notes whether the player holds a disc now (Play has something to start).
     void readDiscLoaded();
+
+Q_SIGNALS:
+    // A tick ended.
+    void ticked();
+    // The title jumps (a seek, a skip, a frame step, a chapter): the player shows the new place
+    // within a few ticks.
+    void jumped();
 
 private:
     void showTimeAndKnob(float position);

@@ -1,6 +1,7 @@
 #include "playback/TrackChoices.h"
 
 #include "lang/LanguageReader.h"
+#include "playback/ProgressTick.h"
 #include "player/PlayerControl.h"
 
 #include <optional>
@@ -20,8 +21,9 @@ std::optional<qsizetype> nextChoice(const QList<PlayerChoice>& choices, int curr
 
 }  // namespace
 
-TrackChoices::TrackChoices(PlayerControl& player, const LanguageReader& captions)
-    : player_(player), captions_(captions) {}
+TrackChoices::TrackChoices(PlayerControl& player, ProgressTick& progress,
+                           const LanguageReader& captions)
+    : player_(player), progress_(progress), captions_(captions) {}
 
 QString TrackChoices::caption(const Caption& caption) const {
     return captions_.SetCaptionfromINI(caption);
@@ -47,6 +49,7 @@ void TrackChoices::choose(Kind kind, int id) {
             break;
         case Kind::Chapters:
             player_.setChapter(id);
+            progress_.noteJump();
             break;
     }
 }

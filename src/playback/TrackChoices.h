@@ -9,6 +9,7 @@
 namespace vidora {
 
 class PlayerControl;
+class ProgressTick;
 class LanguageReader;
 
 // The audio tracks, subtitle streams and chapters of the running title: choosing one, the keys
@@ -31,7 +32,7 @@ public:
         QList<Entry> entries;
     };
 
-    TrackChoices(PlayerControl& player, const LanguageReader& captions);
+    TrackChoices(PlayerControl& player, ProgressTick& progress, const LanguageReader& captions);
 
     void choose(Kind kind, int id);
     // The next audio track or subtitle choice, round to the first; the notice names it.
@@ -46,6 +47,7 @@ private:
     QString caption(const Caption& caption) const;
 
     PlayerControl& player_;
+    ProgressTick& progress_;
     const LanguageReader& captions_;
 };
 

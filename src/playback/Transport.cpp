@@ -48,6 +48,7 @@ void Transport::skip(int seconds) {
     // place's picture: the old picture would stay on screen, and in snapshots, under the new time.
     if (player_.position() < 0 || player_.playlistCount() <= 0) return;
     player_.shuttle(seconds);
+    progress_.noteJump();
 }
 
 void Transport::forward() {
@@ -61,6 +62,7 @@ void Transport::rewind() {
 void Transport::frameStep() {
     if (player_.position() < 0 || player_.playlistCount() <= 0) return;
     player_.nextFrame();
+    progress_.noteJump();
 }
 
 void Transport::toggleMute() {

@@ -29,6 +29,8 @@ public:
     // Five seconds forward or back; a paused disc stays paused.
     void forward();
     void rewind();
+    // `seconds` forward (back when negative), within the title; a paused disc stays paused.
+    void skip(int seconds);
     // One frame forward; pauses a playing disc.
     void frameStep();
     void toggleMute();
@@ -42,8 +44,6 @@ public:
     void leaveFullScreen();
 
 private:
-    void skip(int seconds);
-
     PlayerControl& player_;
     Waits& waits_;
     PlaybackState& state_;

@@ -87,6 +87,8 @@ public:
     virtual void setSubtitleTrack(int id) = 0;
     virtual QList<PlayerChoice> chapters() const = 0;
     virtual int chapter() const = 0;
+    // The index of the running title (from 0); -1 without an open item.
+    virtual int title() const = 0;
     virtual void setChapter(int index) = 0;
 
     // Whether the video fills the screen.

@@ -320,6 +320,10 @@ int VlcPlayer::chapter() const {
     return itemOpen() ? libvlc_media_player_get_chapter(player_.get()) : -1;
 }
 
+int VlcPlayer::title() const {
+    return itemOpen() ? libvlc_media_player_get_title(player_.get()) : -1;
+}
+
 void VlcPlayer::setChapter(int index) {
     if (!itemOpen() || index < 0 || index >= libvlc_media_player_get_chapter_count(player_.get()))
         return;

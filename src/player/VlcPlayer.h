@@ -67,6 +67,7 @@ public:
     void setSubtitleTrack(int id) override;
     QList<PlayerChoice> chapters() const override;
     int chapter() const override;
+    int title() const override;
     void setChapter(int index) override;
 
     bool fullScreen() const override;

@@ -48,6 +48,7 @@ public:
         };
         if (realScreenSaver != nullptr) platform.screenSaver = realScreenSaver;
         if (realFolders != nullptr) platform.folders = realFolders;
+        if (realMediaControls != nullptr) platform.mediaControls = realMediaControls;
         platform.wallpaper = &realWallpaper;
         platform.diskSpace = &realDiskSpace;
         platform.discDevices = &realDiscDevices;
@@ -87,8 +88,9 @@ public:
     // Silent by default. The dummy audio output keeps no volume: a test of the engine's
     // volume plays into ALSA's null device instead.
     QStringList engineArguments{"--aout=adummy", "--quiet"};
-    ScreenSaver* realScreenSaver = nullptr;  // a real backend in place of the fake
-    UserFolders* realFolders = nullptr;      // a real backend in place of the fake
+    ScreenSaver* realScreenSaver = nullptr;      // a real backend in place of the fake
+    UserFolders* realFolders = nullptr;          // likewise
+    MediaControls* realMediaControls = nullptr;  // likewise
     QTemporaryDir snapshotDir;
     DesktopWallpaper realWallpaper;
     StorageDiskSpace realDiskSpace;

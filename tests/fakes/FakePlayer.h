@@ -47,6 +47,7 @@ public:
     void setSubtitleTrack(int id) override;
     QList<PlayerChoice> chapters() const override { return chapterList; }
     int chapter() const override { return chapterIndex; }
+    int title() const override { return titleIndex; }
     void setChapter(int index) override;
     bool fullScreen() const override { return isFullScreen; }
     void setFullScreen(bool on) override;
@@ -72,6 +73,7 @@ public:
     int subtitleId = -1;
     QList<PlayerChoice> chapterList;
     int chapterIndex = -1;
+    int titleIndex = -1;
     QStringList notices;     // every text shown over the video, in order
     QString snapshotFolder;  // what setSnapshotFolder() set last
     QString snapshotFile;    // what lastSnapshot() answers; takeSnapshot() sets it from

@@ -108,6 +108,7 @@ Platform ProgramHarness::fakePlatform() {
     platform.discFileDialog = &discFileDialog;
     platform.shellOpen = &shellOpen;
     platform.screenSaver = &screenSaver;
+    platform.mediaControls = &mediaControls;
     platform.endProcess = [this](int code) {
         exitCode = code;
         journal.append(QStringLiteral("endProcess"));

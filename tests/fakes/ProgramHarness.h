@@ -8,6 +8,7 @@
 #include "fakes/FakePlayer.h"
 #include "fakes/FakeSkinMovie.h"
 #include "fakes/PlatformFakes.h"
+#include "platform/MediaControls.h"
 #include "playback/PlaybackState.h"
 #include "settings/AppSettings.h"
 #include "settings/OptionsDialog.h"
@@ -74,6 +75,7 @@ public:
     FakeDiscFileDialog discFileDialog;
     FakeShellOpen shellOpen;
     FakeScreenSaver screenSaver{journal};
+    NullMediaControls mediaControls;
     std::optional<int> exitCode;  // set when the program asked to end the process at once
 
     QSize playerStageSize{486, 339};

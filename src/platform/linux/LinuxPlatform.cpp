@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxPlatform.h"
 
+#include "platform/linux/DBusMediaControls.h"
 #include "platform/linux/DBusScreenSaver.h"
 #include "platform/linux/DesktopWallpaper.h"
 #include "platform/linux/DiscChooser.h"
@@ -55,6 +56,7 @@ struct LinuxPlatform::Services {
     XdgAutoPlay autoPlay;
     XdgShellOpen shellOpen;
     DBusScreenSaver screenSaver;
+    DBusMediaControls mediaControls;
 };
 
 LinuxPlatform::LinuxPlatform(QString appDir, QString settingsDir)
@@ -93,6 +95,7 @@ Platform LinuxPlatform::platform() const {
     platform.discFileDialog = &services_->discFileDialog;
     platform.shellOpen = &services_->shellOpen;
     platform.screenSaver = &services_->screenSaver;
+    platform.mediaControls = &services_->mediaControls;
     // Ends at once: no close handler runs. The instance lock file names a process that is
     // gone, so the next start takes it over.
     platform.endProcess = [](int code) { std::_Exit(code); };
