@@ -21,6 +21,7 @@ namespace vidora {
 Program::Program(Platform platform)
     : platform_(std::move(platform)),
       language_(platform_.appDir, appSettings, platform_.settingsDir) {
+    if (platform_.mediaControls == nullptr) platform_.mediaControls = &noMediaControls_;
     player_ = platform_.makePlayer();
     playback_ = std::make_unique<PlaybackState>();
     screenSaverRule_ = std::make_unique<ScreenSaverRule>(platform_.screenSaver, appSettings);

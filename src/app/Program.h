@@ -3,6 +3,7 @@
 #include "drives/DriveState.h"
 #include "lang/LanguageReader.h"
 #include "lang/QtLanguage.h"
+#include "platform/MediaControls.h"
 #include "platform/Platform.h"
 #include "settings/AppSettings.h"
 #include "skin/Hooking.h"
@@ -104,6 +105,7 @@ public:
 
 private:
     Platform platform_;
+    NullMediaControls noMediaControls_;  // for a platform that names none
     LanguageReader language_;
     // The logic refers to the player, the windows to both: they go in the opposite order.
     std::unique_ptr<PlayerControl> player_;
