@@ -1,5 +1,7 @@
 #include "platform/linux/DBusMediaControls.h"
 
+#include "platform/Logging.h"
+
 #include "platform/linux/MprisAdaptors.h"
 
 #include <QDBusMessage>
@@ -13,7 +15,7 @@ namespace vidora {
 
 // The desktop's media controls: the bus, the name and the calls ("vidora.mpris"). Off by
 // default: QT_LOGGING_RULES="vidora.mpris=true" shows it.
-Q_LOGGING_CATEGORY(lcMpris, "vidora.mpris", QtWarningMsg)
+VIDORA_LOGGING_CATEGORY(lcMpris, "vidora.mpris")
 
 const QString DBusMediaControls::kServiceName = QStringLiteral("org.mpris.MediaPlayer2.vidora");
 const QString DBusMediaControls::kObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
