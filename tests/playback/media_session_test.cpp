@@ -100,12 +100,8 @@ TEST_F(MediaSessionTest, CommandsRunTheButtonsProcedures) {
         {"stop", true, [&] { session.stop(); }, {"stop"}, {"wait(500)"}},
         {"next", true, [&] { session.next(); }, {"setChapter(2)"}, {}},
         {"previous", true, [&] { session.previous(); }, {"setChapter(0)"}, {}},
-        // The skip keeps a pause, in whole seconds, as the buttons' five.
-        {"seek forward paused",
-         false,
-         [&] { session.seekBy(5400000); },
-         {"play", "shuttle(5)", "pause"},
-         {}},
+        // The skip jumps as the player is (a pause stays), in whole seconds, as the buttons' five.
+        {"seek forward paused", false, [&] { session.seekBy(5400000); }, {"shuttle(5)"}, {}},
         {"seek back playing", true, [&] { session.seekBy(-10000000); }, {"shuttle(-10)"}, {}},
         {"seek by under half a second", true, [&] { session.seekBy(400000); }, {}, {}},
         // Title 2 (index 1) is open, a minute long.
