@@ -4,17 +4,9 @@
 // the bus (the metadata and the properties that changed).
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
-#include "fakes/FakePlayer.h"
-#include "fakes/PlatformFakes.h"
-#include "lang/LanguageReader.h"
 #include "platform/linux/DBusMediaControls.h"
 #include "playback/MediaSession.h"
-#include "playback/PlaybackState.h"
-#include "playback/ProgressTick.h"
-#include "playback/ScreenSaverRule.h"
-#include "playback/TrackChoices.h"
-#include "playback/Transport.h"
-#include "settings/AppSettings.h"
+#include "playback/PlaybackLogicBed.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +35,7 @@ public:
     QList<qint64> jumps;
 };
 
-class MediaSessionTest : public ::testing::Test {
+class MediaSessionTest : public ::testing::Test, protected PlaybackLogicBed {
 protected:
     void SetUp() override {
         settings.languageFile = QStringLiteral("English.ini");
@@ -66,18 +58,6 @@ protected:
     }
     const MediaState& told() const { return controls.states.last(); }
 
-    QTemporaryDir appDir;
-    AppSettings settings;
-    Journal journal;
-    FakeWaits waits{journal};
-    FakeScreenSaver saver{journal};
-    FakePlayer fake;
-    LanguageReader captions{appDir.path(), settings};
-    PlaybackState state;
-    ScreenSaverRule screenSaver{&saver, settings};
-    ProgressTick progress{fake, state, screenSaver};
-    vidora::Transport transport{fake, waits, state, progress, captions};
-    TrackChoices tracks{fake, progress, captions};
     RecordingControls controls;
     MediaSession session{fake, state, transport, progress, tracks, controls};
 };

@@ -2,14 +2,7 @@
 // loading state, against the fake player, with no window and no program around them.
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
-#include "fakes/FakePlayer.h"
-#include "fakes/PlatformFakes.h"
-#include "lang/LanguageReader.h"
-#include "playback/PlaybackState.h"
-#include "playback/ProgressTick.h"
-#include "playback/ScreenSaverRule.h"
-#include "playback/Transport.h"
-#include "settings/AppSettings.h"
+#include "playback/PlaybackLogicBed.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +13,7 @@
 namespace vidora::test {
 namespace {
 
-class PlaybackLogic : public ::testing::Test {
+class PlaybackLogic : public ::testing::Test, protected PlaybackLogicBed {
 protected:
     void SetUp() override {
         QDir().mkpath(appDir.filePath(QStringLiteral("Lang")));
@@ -41,18 +34,6 @@ protected:
         fake.calls.clear();
         journal.clear();
     }
-
-    QTemporaryDir appDir;
-    AppSettings settings;
-    Journal journal;
-    FakeWaits waits{journal};
-    FakeScreenSaver saver{journal};
-    FakePlayer fake;
-    LanguageReader captions{appDir.path(), settings};
-    PlaybackState state;
-    ScreenSaverRule screenSaver{&saver, settings};
-    ProgressTick progress{fake, state, screenSaver};
-    vidora::Transport transport{fake, waits, state, progress, captions};
 };
 
 // Each command against each state of the player: what reaches the player and what waits.
