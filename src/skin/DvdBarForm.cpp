@@ -11,6 +11,7 @@
 #include "skin/Hooking.h"
 #include "skin/HotkeyEmulation.h"
 #include "skin/SkinVariableNames.h"
+#include "skin/VideoWindowReturn.h"
 #include "skinhost/SkinMovie.h"
 
 #include <array>
@@ -153,11 +154,9 @@ void dvdBarForm::paintEvent(QPaintEvent* event) {
 }
 
 void dvdBarForm::Form_Paint() {
-    // A minimised bar can still be painted (Wayland, offscreen); only a bar the user sees
-    // brings the video window back.
-    if (isMinimized()) return;
+    // A minimised bar can still be painted (Wayland, offscreen): the rule looks at its state.
     MainForm& main = program_.mainForm();
-    if (!main.isVisible()) main.show();
+    if (videoWindowReturns(windowState(), main.isVisible())) main.show();
 }
 
 void dvdBarForm::changeEvent(QEvent* event) {
@@ -168,7 +167,7 @@ void dvdBarForm::changeEvent(QEvent* event) {
 void dvdBarForm::Form_Resize() {
     // Restoring the bar from the taskbar brings the hidden video window back with it.
     MainForm& main = program_.mainForm();
-    if (!(windowState() & Qt::WindowMinimized) && !main.isVisible()) main.show();
+    if (videoWindowReturns(windowState(), main.isVisible())) main.show();
 }
 
 void dvdBarForm::closeEvent(QCloseEvent* event) {
