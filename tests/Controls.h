@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -14,6 +15,13 @@ Control* control(QObject& window, const char* name) {
     auto* found = window.findChild<Control*>(QLatin1String(name));
     if (found == nullptr) throw std::logic_error(std::string("no control named ") + name);
     return found;
+}
+
+// The controls of a window that share a name (the items of a menu made from a list), in the
+// order they were made.
+template <typename Control = QObject>
+QList<Control*> controls(QObject& window, const char* name) {
+    return window.findChildren<Control*>(QLatin1String(name));
 }
 
 }  // namespace vidora::test

@@ -11,6 +11,7 @@
 #include "playback/Transport.h"
 #include "player/PlayerControl.h"
 #include "settings/OptionsDialog.h"
+#include "settings/SettingsEdit.h"
 #include "settings/SettingsStore.h"
 #include "shell/AboutForm.h"
 #include "skin/DvdBarForm.h"
@@ -32,6 +33,7 @@ Program::Program(Platform platform)
     settingsStore_ = std::make_unique<SettingsStore>(settingsDir(), appSettings, playerOptions,
                                                      *platform_.folders);
     discStart_ = std::make_unique<DiscStart>(*this);
+    settingsEdit_ = std::make_unique<SettingsEdit>(*this);
     trayDoor_ = std::make_unique<TrayDoor>(*this);
     snapshots_ = std::make_unique<SnapshotTaker>(*this);
     mediaSession_ = std::make_unique<MediaSession>(*player_, *playback_, *transport_, *progress_,
@@ -65,6 +67,7 @@ Program::~Program() {
     mainForm_.reset();
     snapshots_.reset();
     trayDoor_.reset();
+    settingsEdit_.reset();
     discStart_.reset();
     settingsStore_.reset();
     tracks_.reset();

@@ -29,6 +29,7 @@ class ProgressTick;
 class Transport;
 class TrackChoices;
 class SettingsStore;
+class SettingsEdit;
 class DiscStart;
 class TrayDoor;
 class SnapshotTaker;
@@ -69,6 +70,7 @@ public:
     Transport& transport() { return *transport_; }
     TrackChoices& tracks() { return *tracks_; }
     SettingsStore& settingsStore() { return *settingsStore_; }
+    SettingsEdit& settingsEdit() { return *settingsEdit_; }
     DiscStart& discStart() { return *discStart_; }
     TrayDoor& trayDoor() { return *trayDoor_; }
     SnapshotTaker& snapshots() { return *snapshots_; }
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<TrackChoices> tracks_;
     std::unique_ptr<SettingsStore> settingsStore_;
+    std::unique_ptr<SettingsEdit> settingsEdit_;
     std::unique_ptr<DiscStart> discStart_;
     std::unique_ptr<TrayDoor> trayDoor_;
     std::unique_ptr<SnapshotTaker> snapshots_;

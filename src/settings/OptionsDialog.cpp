@@ -3,15 +3,20 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "drives/DiscStart.h"
-#include "folderbrowse/FolderBrowse.h"
+#include "lang/CaptionKeys.h"
 #include "playback/PlaybackState.h"
 #include "playback/Transport.h"
+#include "settings/GeneralPage.h"
+#include "settings/SettingsEdit.h"
 
+#include <QAction>
 #include <QCloseEvent>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace vidora {
 
@@ -59,80 +64,35 @@ void OptionsDialog::createMenus() {
     connect(aboutMenu, &QAction::triggered, this, &OptionsDialog::aboutMenu_Click);
     checkUpdates = helpMenu->addAction(QStringLiteral("&Check For Updates"));  // never translated
     checkUpdates->setVisible(false);
+
+    // Found by their names, as the dialog's controls are.
+    const std::pair<QObject*, const char*> names[] = {
+        {fileMenu, "fileMenu"},
+        {openMenu, "openMenu"},
+        {openImageCommand, "openImageCommand"},
+        {separator1, "separator1"},
+        {exitCommand, "exitCommand"},
+        {editMenu, "editMenu"},
+        {fullScreenMenu, "fullScreenMenu"},
+        {toolsMenu, "toolsMenu"},
+        {optionsMenuCommand, "optionsMenuCommand"},
+        {helpMenu, "helpMenu"},
+        {howToUseMenu, "howToUseMenu"},
+        {separator3, "separator3"},
+        {aboutMenu, "aboutMenu"},
+        {checkUpdates, "checkUpdates"},
+    };
+    for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
 }
 
-namespace {
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
-    return named(new QGroupBox(QLatin1String(caption), parent), name);
-}
-
-}  // namespace
-
-// The frames, choices and check boxes below are never translated: they keep these captions.
 void OptionsDialog::createControls() {
-    languageFrame = named(new QGroupBox(english(keys::kLanguageFrame), this), "languageFrame");
-    languageLabel =
-        named(new QLabel(english(keys::kSelectLanguage), languageFrame), "languageLabel");
-    availableLanguages = named(new QComboBox(languageFrame), "availableLanguages");
-    languageLabel->setBuddy(availableLanguages);
-    auto* languageLayout = new QFormLayout(languageFrame);
-    languageLayout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    languageLayout->addRow(languageLabel, availableLanguages);
-
-    snapshotsFrame = frame("snapshotsFrame", "Snapshots", this);
-    optToFile =
-        named(new QRadioButton(QStringLiteral("Save to file:"), snapshotsFrame), "optToFile");
-    snapshotPath = named(new QLineEdit(snapshotsFrame), "snapshotPath");
-    snapshotPath->setMinimumWidth(260);
-    snapshotsBrowse =
-        named(new QPushButton(QStringLiteral("&Browse..."), snapshotsFrame), "snapshotsBrowse");
-    snapshotsBrowse->setAutoDefault(false);
-    optToClipboard = named(new QRadioButton(QStringLiteral("Save to Clipboard."), snapshotsFrame),
-                           "optToClipboard");
-    optToDesktop = named(new QRadioButton(QStringLiteral("Save as wallpaper:"), snapshotsFrame),
-                         "optToDesktop");
-    cmbWallpaperType = named(new QComboBox(snapshotsFrame), "cmbWallpaperType");
-    cmbWallpaperType->addItems(
-        {QStringLiteral("Center"), QStringLiteral("Tile"), QStringLiteral("Stretch")});
-    auto* snapshotsLayout = new QGridLayout(snapshotsFrame);
-    snapshotsLayout->addWidget(optToFile, 0, 0);
-    snapshotsLayout->addWidget(snapshotPath, 0, 1);
-    snapshotsLayout->addWidget(snapshotsBrowse, 0, 2);
-    snapshotsLayout->addWidget(optToClipboard, 1, 0, 1, 3);
-    snapshotsLayout->addWidget(optToDesktop, 2, 0);
-    snapshotsLayout->addWidget(cmbWallpaperType, 2, 1, Qt::AlignLeft);
-    snapshotsLayout->setColumnStretch(1, 1);
-
-    videoFrame = frame("videoFrame", "Video", this);
-    chkOverlay =
-        named(new QCheckBox(QStringLiteral("Use hardware acceleration"), videoFrame), "chkOverlay");
-    (new QVBoxLayout(videoFrame))->addWidget(chkOverlay);
-
-    miscellaneousFrame = frame("miscellaneousFrame", "Miscellaneous", this);
-    chkAutoPlay =
-        named(new QCheckBox(QStringLiteral("Auto Play"), miscellaneousFrame), "chkAutoPlay");
-    chkScreenSaver =
-        named(new QCheckBox(QStringLiteral("Disable screen saver"), miscellaneousFrame),
-              "chkScreenSaver");
-    auto* miscellaneousLayout = new QVBoxLayout(miscellaneousFrame);
-    miscellaneousLayout->addWidget(chkAutoPlay);
-    miscellaneousLayout->addWidget(chkScreenSaver);
-
-    OKButton = named(new QPushButton(english(keys::kOk), this), "OKButton");
+    generalPage = new GeneralPage(program_, this);
+    OKButton = new QPushButton(english(keys::kOk), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    CancelButton = named(new QPushButton(english(keys::kCancel), this), "CancelButton");
+    CancelButton = new QPushButton(english(keys::kCancel), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setAutoDefault(false);
-    // Not shown: it only lends its folder chooser to Browse.
-    FolderBrowse1 = named(new FolderBrowse(this), "FolderBrowse1");
-    FolderBrowse1->hide();
-    FolderBrowse1->setFolderDialog(program_.platform().folderDialog);
 
     // OK left of Cancel whatever the desktop's button order, as the dialog has always been.
     auto* buttons = new QHBoxLayout;
@@ -140,30 +100,39 @@ void OptionsDialog::createControls() {
     buttons->addWidget(OKButton);
     buttons->addWidget(CancelButton);
     auto* layout = new QVBoxLayout(this);
-    for (QGroupBox* group : {languageFrame, snapshotsFrame, videoFrame, miscellaneousFrame})
-        layout->addWidget(group);
+    layout->addWidget(generalPage);
     layout->addLayout(buttons);
     // A fixed dialog that fits its texts in every language.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(optToFile, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optToFile_Click();
-    });
-    connect(optToClipboard, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optToClipboard_Click();
-    });
-    connect(optToDesktop, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optToDesktop_Click();
-    });
-    connect(snapshotsBrowse, &QPushButton::clicked, this, &OptionsDialog::snapshotsBrowse_Click);
     connect(OKButton, &QPushButton::clicked, this, &OptionsDialog::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &OptionsDialog::CancelButton_Click);
+}
+
+void OptionsDialog::Form_Load() {
+    generalPage->fill(program_.settingsEdit().load());
+}
+
+void OptionsDialog::OKButton_Click() {
+    SettingsEdit& edit = program_.settingsEdit();
+    // A file that could not be written leaves the dialog open as the user set it.
+    if (!edit.save(generalPage->shown())) return;
+    setResult(QDialog::Accepted);
+    hide();
+    edit.takeEffect();
+}
+
+void OptionsDialog::CancelButton_Click() {
+    setResult(QDialog::Rejected);
+    program_.unloadOptions();
 }
 
 void OptionsDialog::showDriveItems(const QStringList& captions) {
     while (dvdsList.size() > captions.size()) delete dvdsList.takeLast();
     while (dvdsList.size() < captions.size()) {
+        // One name for all, in the order of the drives.
         auto* item = new QAction(openMenu);
+        item->setObjectName(QStringLiteral("dvdsList"));
         openMenu->insertAction(imageSeparator_, item);
         const int index = static_cast<int>(dvdsList.size());
         connect(item, &QAction::triggered, this, [this, index] { dvdsList_Click(index); });
@@ -208,8 +177,7 @@ void OptionsDialog::retranslate() {
     OKButton->setText(text(keys::kOk));
     CancelButton->setText(text(keys::kCancel));
     setWindowTitle(text(keys::kOptionsCaption));
-    languageFrame->setTitle(text(keys::kLanguageFrame));
-    languageLabel->setText(text(keys::kSelectLanguage));
+    generalPage->retranslate();
 }
 
 void OptionsDialog::reject() {

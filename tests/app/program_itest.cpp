@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -114,7 +115,7 @@ TEST(Program, PlaysTheDiscChosenInTheDriveMenu) {
     ASSERT_TRUE(p.start(QString()));
     OptionsDialog& menu = p.options();
     menu.fileMenu_Click();
-    ASSERT_EQ(menu.dvdsList.first()->text(),
+    ASSERT_EQ(controls<QAction>(menu, "dvdsList").first()->text(),
               QStringLiteral("VIDORA_SAMPLE (") + sampleDisc() + QLatin1Char(')'));
     menu.dvdsList_Click(0);
     EXPECT_TRUE(p.program->playback().loading());

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -298,8 +299,8 @@ TEST(Startup, TheWindowsSitOneAboveTheOtherCentredAboveTheScreensBottom) {
 TEST(Startup, TextsComeFromTheChosenLanguagePack) {
     ProgramHarness h;
     ASSERT_TRUE(h.startIn("German.ini"));
-    EXPECT_EQ(h.options().fileMenu->title(), h.caption("10", "&File"));
-    EXPECT_NE(h.options().fileMenu->title(), QStringLiteral("&File"));
+    EXPECT_EQ(control<QMenu>(h.options(), "fileMenu")->title(), h.caption("10", "&File"));
+    EXPECT_NE(control<QMenu>(h.options(), "fileMenu")->title(), QStringLiteral("&File"));
     h.guiSkin->raise(QStringLiteral("ID_FS_Ready"));
     EXPECT_EQ(h.guiSkin->variable(QStringLiteral("_level0.main.sound.volumeText1.text")),
               h.caption("032", "Volume") + QStringLiteral(" 50"));

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -39,7 +41,7 @@ protected:
     // The captions of the drive items as the menu shows them, top down.
     QStringList menuItems() {
         QStringList texts;
-        for (QAction* action : h.options().openMenu->actions()) {
+        for (QAction* action : control<QMenu>(h.options(), "openMenu")->actions()) {
             if (action->isSeparator()) break;
             texts << action->text();
         }
@@ -47,7 +49,7 @@ protected:
     }
     QStringList itemTexts() {
         QStringList texts;
-        for (QAction* item : h.options().dvdsList) texts << item->text();
+        for (QAction* item : controls<QAction>(h.options(), "dvdsList")) texts << item->text();
         return texts;
     }
     QStringList addTargets() { return h.player->calls.filter(QStringLiteral("addTarget(")); }
@@ -121,8 +123,9 @@ TEST(DriveMenuInGerman, TheNoDriveItemIsComparedInTheCurrentLanguage) {
     h.options().fileMenu_Click();
     h.drives.drives.clear();
     h.options().fileMenu_Click();
-    ASSERT_EQ(h.options().dvdsList.size(), 1);
-    EXPECT_EQ(h.options().dvdsList[0]->text(), QStringLiteral("<Keine DVD-Laufwerke gefunden>"));
+    ASSERT_EQ(controls<QAction>(h.options(), "dvdsList").size(), 1);
+    EXPECT_EQ(controls<QAction>(h.options(), "dvdsList")[0]->text(),
+              QStringLiteral("<Keine DVD-Laufwerke gefunden>"));
     h.player->calls.clear();
     h.options().dvdsList_Click(0);
     EXPECT_TRUE(h.program->drives.currentDrive.isEmpty());
@@ -139,9 +142,9 @@ TEST_F(DriveMenu, AShorterListTrimsTheItemsAndEachItemChoosesItsOwnDrive) {
     EXPECT_EQ(menuItems(), (QStringList{QStringLiteral("<Please insert a DVD> (/dev/sr3)"),
                                         QStringLiteral("<Please insert a DVD> (/dev/sr4)")}));
     // The menu system's pick reaches dvdsList_Click with the item's own index.
-    h.options().dvdsList[1]->trigger();
+    controls<QAction>(h.options(), "dvdsList")[1]->trigger();
     EXPECT_EQ(state().currentDrive, QStringLiteral("/dev/sr4"));
-    h.options().dvdsList[0]->trigger();
+    controls<QAction>(h.options(), "dvdsList")[0]->trigger();
     EXPECT_EQ(state().currentDrive, QStringLiteral("/dev/sr3"));
 }
 

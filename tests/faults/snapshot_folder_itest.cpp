@@ -1,6 +1,7 @@
 // The folder snapshots go to disappears, turns read-only or becomes a file between two
 // snapshots: the user is told which folder, no partial picture is left, and the next snapshot
 // works once the folder is back. For files in the snapshot folder and for the wallpaper's.
+#include "Controls.h"
 #include "ScopedEnvironment.h"
 #include "app/RealProgram.h"
 #include "platform/linux/LinuxUserFolders.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <sys/mount.h>
@@ -165,8 +168,8 @@ TEST(SnapshotFolderFaults, TheFirstSnapshotOfAFreshAccountLandsInPicturesOrHome)
         p.messages.shown.clear();  // the message about the new settings file
         OptionsDialog& dialog = p.options();
         dialog.Form_Load();
-        EXPECT_EQ(dialog.snapshotPath->text(), expected);
-        dialog.optToFile->click();
+        EXPECT_EQ(control<QLineEdit>(dialog, "snapshotPath")->text(), expected);
+        control<QRadioButton>(dialog, "optToFile")->click();
         dialog.OKButton_Click();
         p.bar().gui_FSCommand(QStringLiteral("snapshot"), QString());
         EXPECT_TRUE(p.messages.shown.empty());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QTest>
 
 namespace vidora::test {
@@ -39,7 +40,7 @@ protected:
                 control<QPushButton>(m, "stopButton")->isEnabled(),
                 control<QPushButton>(m, "rewindButton")->isEnabled(),
                 control<QPushButton>(m, "ffButton")->isEnabled(),
-                h.options().editMenu->isEnabled()};
+                control<QMenu>(h.options(), "editMenu")->isEnabled()};
     }
     const QList<bool> kAllOn{true, true, true, true, true, true};
     const QList<bool> kAllOff{false, false, false, false, false, false};

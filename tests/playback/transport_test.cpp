@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QMouseEvent>
 
@@ -274,7 +275,7 @@ TEST_F(Transport, FullScreenSwitchesThePlayersFullScreen) {
     EXPECT_EQ(h.player->calls, (QStringList{QStringLiteral("setFullScreen(1)")}));
     EXPECT_TRUE(h.player->isFullScreen);
     // The Edit menu's entry runs the same command: back to the window.
-    h.options().fullScreenMenu->trigger();
+    control<QAction>(h.options(), "fullScreenMenu")->trigger();
     EXPECT_FALSE(h.player->isFullScreen);
     EXPECT_EQ(h.player->calls, (QStringList{QStringLiteral("setFullScreen(1)"),
                                             QStringLiteral("setFullScreen(0)")}));

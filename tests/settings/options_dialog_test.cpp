@@ -11,9 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -69,33 +76,39 @@ TEST_F(Options, TheLoadStepShowsTheSettingsInMemory) {
     settings.snapshotTarget = 1;
     start();
     OptionsDialog& d = dialog();
-    EXPECT_EQ(d.snapshotPath->text(), h.desktopDir.path());  // empty: the desktop, in memory only
+    EXPECT_EQ(control<QLineEdit>(d, "snapshotPath")->text(),
+              h.desktopDir.path());  // empty: the desktop, in memory only
     EXPECT_EQ(h.program->appSettings.snapshotPath, h.desktopDir.path());
-    EXPECT_FALSE(d.chkOverlay->isChecked());
-    EXPECT_TRUE(d.chkScreenSaver->isChecked());
-    EXPECT_TRUE(d.chkAutoPlay->isChecked());
-    EXPECT_EQ(d.cmbWallpaperType->currentText(), QStringLiteral("Stretch"));
-    EXPECT_TRUE(d.optToClipboard->isChecked());
-    EXPECT_EQ(d.availableLanguages->currentText(), QStringLiteral("English"));
+    EXPECT_FALSE(control<QCheckBox>(d, "chkOverlay")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(d, "chkScreenSaver")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(d, "chkAutoPlay")->isChecked());
+    EXPECT_EQ(control<QComboBox>(d, "cmbWallpaperType")->currentText(), QStringLiteral("Stretch"));
+    EXPECT_TRUE(control<QRadioButton>(d, "optToClipboard")->isChecked());
+    EXPECT_EQ(control<QComboBox>(d, "availableLanguages")->currentText(),
+              QStringLiteral("English"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Options"));
-    EXPECT_EQ(d.OKButton->text(), QStringLiteral("&OK"));
-    EXPECT_EQ(d.languageLabel->text(), QStringLiteral("Select Language:"));
+    EXPECT_EQ(control<QPushButton>(d, "OKButton")->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(control<QLabel>(d, "languageLabel")->text(), QStringLiteral("Select Language:"));
 }
 
 TEST_F(Options, TheFramesAreStackedInOrderWithOneWidthAndOkLeftOfCancel) {
     start();
     OptionsDialog& d = dialog();
     d.show();
-    const QList<QWidget*> frames{d.languageFrame, d.snapshotsFrame, d.videoFrame,
-                                 d.miscellaneousFrame};
+    const QList<QWidget*> frames{
+        control<QGroupBox>(d, "languageFrame"), control<QGroupBox>(d, "snapshotsFrame"),
+        control<QGroupBox>(d, "videoFrame"), control<QGroupBox>(d, "miscellaneousFrame")};
     for (int i = 1; i < frames.size(); ++i) {
         EXPECT_GT(frames[i]->y(), frames[i - 1]->y()) << i;
         EXPECT_EQ(frames[i]->width(), frames[0]->width()) << i;
     }
-    EXPECT_GT(d.OKButton->y(), d.miscellaneousFrame->geometry().bottom());
-    EXPECT_EQ(d.OKButton->y(), d.CancelButton->y());
-    EXPECT_LT(d.OKButton->x(), d.CancelButton->x());
-    EXPECT_FALSE(d.FolderBrowse1->isVisible());
+    EXPECT_GT(control<QPushButton>(d, "OKButton")->y(),
+              control<QGroupBox>(d, "miscellaneousFrame")->geometry().bottom());
+    EXPECT_EQ(control<QPushButton>(d, "OKButton")->y(),
+              control<QPushButton>(d, "CancelButton")->y());
+    EXPECT_LT(control<QPushButton>(d, "OKButton")->x(),
+              control<QPushButton>(d, "CancelButton")->x());
+    EXPECT_FALSE(control<FolderBrowse>(d, "FolderBrowse1")->isVisible());
 }
 
 TEST_F(Options, TheSnapshotControlsFollowTheTarget) {
@@ -105,14 +118,17 @@ TEST_F(Options, TheSnapshotControlsFollowTheTarget) {
         QRadioButton* option;
         bool folder;
         bool wallpaper;
-    } cases[] = {{d.optToClipboard, false, false},
-                 {d.optToDesktop, false, true},
-                 {d.optToFile, true, false}};
+    } cases[] = {{control<QRadioButton>(d, "optToClipboard"), false, false},
+                 {control<QRadioButton>(d, "optToDesktop"), false, true},
+                 {control<QRadioButton>(d, "optToFile"), true, false}};
     for (const auto& c : cases) {
         c.option->click();
-        EXPECT_EQ(d.snapshotPath->isEnabled(), c.folder) << c.option->text().toStdString();
-        EXPECT_EQ(d.snapshotsBrowse->isEnabled(), c.folder) << c.option->text().toStdString();
-        EXPECT_EQ(d.cmbWallpaperType->isEnabled(), c.wallpaper) << c.option->text().toStdString();
+        EXPECT_EQ(control<QLineEdit>(d, "snapshotPath")->isEnabled(), c.folder)
+            << c.option->text().toStdString();
+        EXPECT_EQ(control<QPushButton>(d, "snapshotsBrowse")->isEnabled(), c.folder)
+            << c.option->text().toStdString();
+        EXPECT_EQ(control<QComboBox>(d, "cmbWallpaperType")->isEnabled(), c.wallpaper)
+            << c.option->text().toStdString();
     }
 }
 
@@ -128,23 +144,25 @@ TEST_F(Options, TheLanguageListShowsEachPackOnceAndFallsBackToEnglish) {
     start();
     OptionsDialog& d = dialog();
     QStringList listed;
-    for (int i = 0; i < d.availableLanguages->count(); ++i)
-        listed << d.availableLanguages->itemText(i);
+    for (int i = 0; i < control<QComboBox>(d, "availableLanguages")->count(); ++i)
+        listed << control<QComboBox>(d, "availableLanguages")->itemText(i);
     EXPECT_EQ(listed, (QStringList{"Abc", "English", "German"}));
-    EXPECT_EQ(d.availableLanguages->currentText(), QStringLiteral("English"));
+    EXPECT_EQ(control<QComboBox>(d, "availableLanguages")->currentText(),
+              QStringLiteral("English"));
     EXPECT_EQ(h.program->appSettings.languageFile, QStringLiteral("English.ini"));
 
     // Without English the first pack is chosen; cancelling keeps the patched memory value.
     QFile::remove(h.appDir.filePath(QStringLiteral("Lang/English.ini")));
     h.program->appSettings.languageFile = QStringLiteral("Gone.ini");
     d.Form_Load();
-    EXPECT_EQ(d.availableLanguages->currentText(), QStringLiteral("Abc"));
+    EXPECT_EQ(control<QComboBox>(d, "availableLanguages")->currentText(), QStringLiteral("Abc"));
     d.CancelButton_Click();
     EXPECT_EQ(h.program->appSettings.languageFile, QStringLiteral("English.ini"));
 
     // A configured pack is matched exactly, case included.
     h.program->appSettings.languageFile = QStringLiteral("German.ini");
-    EXPECT_EQ(dialog().availableLanguages->currentText(), QStringLiteral("German"));
+    EXPECT_EQ(control<QComboBox>(dialog(), "availableLanguages")->currentText(),
+              QStringLiteral("German"));
 }
 
 // The language line as the lookup reads it: blanks after the pack's name are no part of it.
@@ -152,18 +170,20 @@ TEST_F(Options, ALanguageLineWithBlanksAfterTheNameShowsAndKeepsThatPack) {
     settings.languageFile = QStringLiteral("German.ini \t ");
     start();
     EXPECT_EQ(h.caption("10", "&File"), QStringLiteral("&Datei"));
-    EXPECT_EQ(dialog().availableLanguages->currentText(), QStringLiteral("German"));
+    EXPECT_EQ(control<QComboBox>(dialog(), "availableLanguages")->currentText(),
+              QStringLiteral("German"));
 
     // Cancel leaves the language, and the texts, as they were.
     QTimer::singleShot(0, [] {
         if (auto* d = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget()))
-            d->CancelButton->click();
+            control<QPushButton>(*d, "CancelButton")->click();
     });
     h.main().optionsMenuCommand_Click();
     EXPECT_EQ(h.program->appSettings.languageFile, QStringLiteral("German.ini \t "));
     EXPECT_EQ(h.guiSkin->variable(QStringLiteral("_level0.tips.play")),
               QStringLiteral("Wiedergabe"));
-    EXPECT_EQ(h.program->optionsIfLoaded()->fileMenu->title(), QStringLiteral("&Datei"));
+    EXPECT_EQ(control<QMenu>(*h.program->optionsIfLoaded(), "fileMenu")->title(),
+              QStringLiteral("&Datei"));
 
     // OK stores the pack's own name.
     dialog().OKButton_Click();
@@ -178,7 +198,7 @@ TEST_F(Options, WithoutAnyPackTheListIsEmptyAndOkKeepsTheStoredLanguage) {
     h.program->appSettings.languageFile = QStringLiteral("German.ini");
     OptionsDialog& d = dialog();
     d.Form_Load();
-    EXPECT_EQ(d.availableLanguages->count(), 0);
+    EXPECT_EQ(control<QComboBox>(d, "availableLanguages")->count(), 0);
     d.OKButton_Click();
     EXPECT_EQ(fileSettings().languageFile, QStringLiteral("German.ini"));
 }
@@ -191,15 +211,26 @@ TEST_F(Options, OnlyHardwareAccelerationAsksToRestartAPlayingDisc) {
         std::function<void(OptionsDialog&)> apply;
         bool asks;
     } cases[] = {
-        {"folder", [](OptionsDialog& d) { d.snapshotPath->setText(QStringLiteral("/tmp/x")); },
+        {"folder",
+         [](OptionsDialog& d) {
+             control<QLineEdit>(d, "snapshotPath")->setText(QStringLiteral("/tmp/x"));
+         },
          false},
-        {"screen saver", [](OptionsDialog& d) { d.chkScreenSaver->click(); }, false},
-        {"overlay", [](OptionsDialog& d) { d.chkOverlay->click(); }, true},
-        {"target", [](OptionsDialog& d) { d.optToClipboard->click(); }, false},
-        {"language", [](OptionsDialog& d) { d.availableLanguages->setCurrentText("German"); },
+        {"screen saver", [](OptionsDialog& d) { control<QCheckBox>(d, "chkScreenSaver")->click(); },
          false},
-        {"wallpaper", [](OptionsDialog& d) { d.cmbWallpaperType->setCurrentIndex(1); }, false},
-        {"auto play", [](OptionsDialog& d) { d.chkAutoPlay->click(); }, false},
+        {"overlay", [](OptionsDialog& d) { control<QCheckBox>(d, "chkOverlay")->click(); }, true},
+        {"target", [](OptionsDialog& d) { control<QRadioButton>(d, "optToClipboard")->click(); },
+         false},
+        {"language",
+         [](OptionsDialog& d) {
+             control<QComboBox>(d, "availableLanguages")->setCurrentText("German");
+         },
+         false},
+        {"wallpaper",
+         [](OptionsDialog& d) { control<QComboBox>(d, "cmbWallpaperType")->setCurrentIndex(1); },
+         false},
+        {"auto play", [](OptionsDialog& d) { control<QCheckBox>(d, "chkAutoPlay")->click(); },
+         false},
         {"nothing", [](OptionsDialog&) {}, false},
     };
     start();
@@ -249,8 +280,8 @@ TEST_F(Options, YesRestartsTheCurrentDiscWithTheNewSettings) {
     discOpen(true);
     h.messages.answers = {MessageAnswer::Yes};
     OptionsDialog& d = dialog();
-    d.snapshotPath->setText(h.tempDir.path());
-    d.chkOverlay->click();
+    control<QLineEdit>(d, "snapshotPath")->setText(h.tempDir.path());
+    control<QCheckBox>(d, "chkOverlay")->click();
     d.OKButton_Click();
     ASSERT_EQ(h.messages.shown.size(), 1u);
     const QStringList targets = h.player->calls.filter(QStringLiteral("addTarget(dvd:///dev/sr0"));
@@ -266,8 +297,8 @@ TEST_F(Options, APausedDiscIsNotAskedAboutAndKeepsItsPlayerOptions) {
     discOpen(false);
     const QStringList before = h.program->playerOptions;
     OptionsDialog& d = dialog();
-    d.snapshotPath->setText(h.tempDir.path());
-    d.chkOverlay->click();
+    control<QLineEdit>(d, "snapshotPath")->setText(h.tempDir.path());
+    control<QCheckBox>(d, "chkOverlay")->click();
     d.OKButton_Click();
     EXPECT_TRUE(h.messages.shown.empty());
     EXPECT_EQ(h.program->appSettings.snapshotPath, h.tempDir.path());
@@ -285,12 +316,13 @@ TEST_F(Options, StoredValuesTheControlsCannotShowAreKeptUnlessChanged) {
     settings.wallpaperType = 7;
     start();
     OptionsDialog& d = dialog();
-    EXPECT_TRUE(d.optToDesktop->isChecked());
-    EXPECT_TRUE(d.cmbWallpaperType->isEnabled());
-    EXPECT_TRUE(d.chkOverlay->isChecked());       // on for anything but 0
-    EXPECT_FALSE(d.chkScreenSaver->isChecked());  // only 1 disables the screen saver
-    EXPECT_TRUE(d.chkAutoPlay->isChecked());
-    EXPECT_EQ(d.cmbWallpaperType->currentText(), QStringLiteral("Center"));
+    EXPECT_TRUE(control<QRadioButton>(d, "optToDesktop")->isChecked());
+    EXPECT_TRUE(control<QComboBox>(d, "cmbWallpaperType")->isEnabled());
+    EXPECT_TRUE(control<QCheckBox>(d, "chkOverlay")->isChecked());  // on for anything but 0
+    EXPECT_FALSE(
+        control<QCheckBox>(d, "chkScreenSaver")->isChecked());  // only 1 disables the screen saver
+    EXPECT_TRUE(control<QCheckBox>(d, "chkAutoPlay")->isChecked());
+    EXPECT_EQ(control<QComboBox>(d, "cmbWallpaperType")->currentText(), QStringLiteral("Center"));
 
     d.OKButton_Click();
     AppSettings expected = settings;
@@ -299,9 +331,9 @@ TEST_F(Options, StoredValuesTheControlsCannotShowAreKeptUnlessChanged) {
 
     // Changing a control stores what it shows now.
     d.Form_Load();
-    d.chkOverlay->click();
-    d.chkScreenSaver->click();
-    d.cmbWallpaperType->setCurrentIndex(1);
+    control<QCheckBox>(d, "chkOverlay")->click();
+    control<QCheckBox>(d, "chkScreenSaver")->click();
+    control<QComboBox>(d, "cmbWallpaperType")->setCurrentIndex(1);
     d.OKButton_Click();
     expected.useOverlay = 0;
     expected.disableScreenSaver = 1;
@@ -316,10 +348,10 @@ TEST_F(Options, BrowseFillsTheFolderAndCancelDiscardsIt) {
     bool disabledWhileChoosing = true;
     h.folderDialog.whileShown = [&] { disabledWhileChoosing = !d.isEnabled(); };
     h.folderDialog.answers = {QString(), h.tempDir.path()};
-    d.snapshotsBrowse_Click();  // cancelled: the box keeps its text
-    EXPECT_EQ(d.snapshotPath->text(), h.desktopDir.path());
-    d.snapshotsBrowse_Click();
-    EXPECT_EQ(d.snapshotPath->text(), h.tempDir.path());
+    control<QPushButton>(d, "snapshotsBrowse")->click();  // cancelled: the box keeps its text
+    EXPECT_EQ(control<QLineEdit>(d, "snapshotPath")->text(), h.desktopDir.path());
+    control<QPushButton>(d, "snapshotsBrowse")->click();
+    EXPECT_EQ(control<QLineEdit>(d, "snapshotPath")->text(), h.tempDir.path());
     EXPECT_TRUE(disabledWhileChoosing);
     EXPECT_TRUE(d.isEnabled());
     ASSERT_EQ(h.folderDialog.requests.size(), 2u);
@@ -331,7 +363,7 @@ TEST_F(Options, BrowseFillsTheFolderAndCancelDiscardsIt) {
     EXPECT_EQ(h.program->optionsIfLoaded(), nullptr);
     EXPECT_EQ(h.program->appSettings.snapshotPath, h.desktopDir.path());
     EXPECT_EQ(h.readConfig(), formatSettings(settings));
-    EXPECT_EQ(dialog().snapshotPath->text(), h.desktopDir.path());
+    EXPECT_EQ(control<QLineEdit>(dialog(), "snapshotPath")->text(), h.desktopDir.path());
 }
 
 TEST_F(Options, OkWritesTheSettingsWhereTheyWereRead) {
@@ -344,7 +376,7 @@ TEST_F(Options, OkWritesTheSettingsWhereTheyWereRead) {
     platform.settingsDir = userSettings.path();
     ASSERT_TRUE(h.startWith(std::move(platform), QString()));
     OptionsDialog& d = dialog();
-    d.chkAutoPlay->click();
+    control<QCheckBox>(d, "chkAutoPlay")->click();
     d.OKButton_Click();
     AppSettings written;
     readSettingsFile(file.fileName(), written, [] {});
@@ -363,12 +395,16 @@ TEST_F(Options, SettingsThatCannotBeSavedAreExplainedAndChangeNothing) {
         bool causeFollows;
     } cases[] = {
         {"English.ini", "line break in the folder",
-         [](OptionsDialog& d) { d.snapshotPath->setText(QStringLiteral("/home/u/Pic\ntures")); },
+         [](OptionsDialog& d) {
+             control<QLineEdit>(d, "snapshotPath")->setText(QStringLiteral("/home/u/Pic\ntures"));
+         },
          QStringLiteral("The settings could not be saved.\r"
                         "The snapshot folder name holds a line break."),
          false},
         {"German.ini", "line break in the folder",
-         [](OptionsDialog& d) { d.snapshotPath->setText(QStringLiteral("/home/u/Bil\rder")); },
+         [](OptionsDialog& d) {
+             control<QLineEdit>(d, "snapshotPath")->setText(QStringLiteral("/home/u/Bil\rder"));
+         },
          QString::fromUtf8("Die Einstellungen konnten nicht gespeichert werden.\r"
                            "Der Name des Schnappschuss-Ordners enthält einen Zeilenumbruch."),
          false},
@@ -376,7 +412,7 @@ TEST_F(Options, SettingsThatCannotBeSavedAreExplainedAndChangeNothing) {
          [this](OptionsDialog& d) {
              QFile::remove(h.configPath());
              QDir().mkpath(h.configPath());
-             d.chkOverlay->click();
+             control<QCheckBox>(d, "chkOverlay")->click();
          },
          QStringLiteral("The settings could not be saved.\r") + h.configPath() +
              QStringLiteral(" could not be written: "),
@@ -431,7 +467,7 @@ TEST_F(Options, AutoPlayFromAFolderNoDesktopEntryCanNameSaysWhichFolderAndWrites
         h.messages.shown.clear();
         OptionsDialog& d = dialog();
         d.show();
-        d.chkAutoPlay->setChecked(true);
+        control<QCheckBox>(d, "chkAutoPlay")->setChecked(true);
         d.OKButton_Click();
         ASSERT_EQ(h.messages.shown.size(), 1u);
         EXPECT_EQ(h.messages.shown[0].text,
@@ -461,9 +497,10 @@ TEST_F(Options, TheOptionCommandRefillsShowsModallyAndAppliesTheLanguageAfterwar
         modal = shown->isModal();
         timerRunning = control<QTimer>(h.main(), "movieTimer")->isActive();
         // Filled again from memory as it was when the command came.
-        EXPECT_EQ(shown->snapshotPath->text(), QStringLiteral("/changed/in/memory"));
-        shown->availableLanguages->setCurrentText(QStringLiteral("German"));
-        shown->OKButton->click();
+        EXPECT_EQ(control<QLineEdit>(*shown, "snapshotPath")->text(),
+                  QStringLiteral("/changed/in/memory"));
+        control<QComboBox>(*shown, "availableLanguages")->setCurrentText(QStringLiteral("German"));
+        control<QPushButton>(*shown, "OKButton")->click();
     });
     h.program->appSettings.snapshotPath = QStringLiteral("/changed/in/memory");
     h.guiSkin->writes.clear();
@@ -475,10 +512,11 @@ TEST_F(Options, TheOptionCommandRefillsShowsModallyAndAppliesTheLanguageAfterwar
     EXPECT_EQ(h.program->optionsIfLoaded(), shown);  // OK keeps it loaded
     // The new language is applied to the menus and the dialog, and to the volume text.
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("Optionen"));
-    EXPECT_EQ(shown->CancelButton->text(), QStringLiteral("&Abbrechen"));
-    EXPECT_EQ(shown->languageFrame->title(), QStringLiteral("Sprache"));
-    EXPECT_EQ(shown->fileMenu->title(), QStringLiteral("&Datei"));
-    EXPECT_EQ(shown->snapshotsFrame->title(), QStringLiteral("Snapshots"));  // never translated
+    EXPECT_EQ(control<QPushButton>(*shown, "CancelButton")->text(), QStringLiteral("&Abbrechen"));
+    EXPECT_EQ(control<QGroupBox>(*shown, "languageFrame")->title(), QStringLiteral("Sprache"));
+    EXPECT_EQ(control<QMenu>(*shown, "fileMenu")->title(), QStringLiteral("&Datei"));
+    EXPECT_EQ(control<QGroupBox>(*shown, "snapshotsFrame")->title(),
+              QStringLiteral("Snapshots"));  // never translated
     // The volume text comes last; the control bar's tooltips follow the new language too.
     ASSERT_FALSE(h.guiSkin->writes.isEmpty());
     EXPECT_EQ(h.guiSkin->writes.last(),
@@ -491,14 +529,14 @@ TEST_F(Options, CancelAndTheCloseBoxUnloadTheDialogAndItsMenusComeBackWithIt) {
     h.program->playback().setTransportEnabled(true);
     for (const bool closeBox : {false, true}) {
         QPointer<OptionsDialog> old = &dialog();
-        QPointer<QMenu> oldMenu = old->fileMenu;
-        old->chkOverlay->click();
+        QPointer<QMenu> oldMenu = control<QMenu>(*old, "fileMenu");
+        control<QCheckBox>(*old, "chkOverlay")->click();
         QTimer::singleShot(0, [&] {
             if (auto* d = qobject_cast<OptionsDialog*>(QApplication::activeModalWidget())) {
                 if (closeBox)
                     d->close();
                 else
-                    d->CancelButton->click();
+                    control<QPushButton>(*d, "CancelButton")->click();
             }
         });
         h.main().optionsMenuCommand_Click();
@@ -508,18 +546,19 @@ TEST_F(Options, CancelAndTheCloseBoxUnloadTheDialogAndItsMenusComeBackWithIt) {
         // The language was applied after the dialog, which made a fresh one with fresh menus.
         ASSERT_NE(h.program->optionsIfLoaded(), nullptr) << closeBox;
         OptionsDialog& fresh = *h.program->optionsIfLoaded();
-        EXPECT_TRUE(fresh.chkOverlay->isChecked()) << closeBox;
-        EXPECT_EQ(fresh.fileMenu->title(), QStringLiteral("&File")) << closeBox;
-        EXPECT_TRUE(fresh.editMenu->isEnabled()) << closeBox;  // follows the transport buttons
+        EXPECT_TRUE(control<QCheckBox>(fresh, "chkOverlay")->isChecked()) << closeBox;
+        EXPECT_EQ(control<QMenu>(fresh, "fileMenu")->title(), QStringLiteral("&File")) << closeBox;
+        EXPECT_TRUE(control<QMenu>(fresh, "editMenu")->isEnabled())
+            << closeBox;  // follows the transport buttons
         EXPECT_EQ(h.program->appSettings, settings) << closeBox;
     }
 }
 
 TEST_F(Options, FullScreenAndExitRunTheMainWindowsCommands) {
     start();
-    h.options().fullScreenMenu->trigger();
+    control<QAction>(h.options(), "fullScreenMenu")->trigger();
     EXPECT_TRUE(h.player->calls.contains(QStringLiteral("setFullScreen(1)")));
-    h.options().exitCommand->trigger();
+    control<QAction>(h.options(), "exitCommand")->trigger();
     EXPECT_EQ(h.exitCode, 0);
     EXPECT_FALSE(h.bar().isVisible());
 }

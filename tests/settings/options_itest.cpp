@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace vidora::test {
@@ -32,9 +35,9 @@ TEST(OptionsWithTheEngine, TheNextSnapshotGoesWhereTheDialogSaid) {
     const auto saveToFolder = [&](const QString& folder, bool accelerationToo) {
         p.messages.shown.clear();
         dialog.Form_Load();
-        dialog.optToFile->click();
-        dialog.snapshotPath->setText(folder);
-        if (accelerationToo) dialog.chkOverlay->click();
+        control<QRadioButton>(dialog, "optToFile")->click();
+        control<QLineEdit>(dialog, "snapshotPath")->setText(folder);
+        if (accelerationToo) control<QCheckBox>(dialog, "chkOverlay")->click();
         dialog.OKButton_Click();
     };
     // A snapshot, which must land in `folder` as a whole picture, with nothing staged.
@@ -73,7 +76,7 @@ TEST(OptionsWithTheEngine, TheNextSnapshotGoesWhereTheDialogSaid) {
     // Playing, back to the clipboard: no question, and the picture goes there.
     p.messages.shown.clear();
     dialog.Form_Load();
-    dialog.optToClipboard->click();
+    control<QRadioButton>(dialog, "optToClipboard")->click();
     dialog.OKButton_Click();
     EXPECT_TRUE(p.messages.shown.empty());
     QGuiApplication::clipboard()->clear();

@@ -1,5 +1,6 @@
 // The Help menu on a whole program on fakes: the help file of the active language, what is said
 // when it cannot be opened, the About window and its texts, and the skin's help command.
+#include "Controls.h"
 #include "QStringPrinter.h"
 #include "TestEnvironment.h"
 #include "app/MainForm.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
@@ -79,7 +81,7 @@ TEST_F(HelpAndAbout, TheHelpFileOfTheActiveLanguageOpensMaximized) {
     for (const char* pack : {"English.ini", "German.ini", "German.ini \t "}) {
         SCOPED_TRACE(pack);
         useLanguage(pack);
-        h.options().howToUseMenu->trigger();
+        control<QAction>(h.options(), "howToUseMenu")->trigger();
         ASSERT_FALSE(h.shellOpen.requests.empty());
         const auto& request = h.shellOpen.requests.back();
         EXPECT_EQ(request.target, h.appDir.path() + '/' +
@@ -139,7 +141,7 @@ TEST_F(HelpAndAbout, TheAboutWindowIsModalWithoutOwnerAndShowsTitleVersionAndDes
     QPixmap optionsIcon(16, 16);
     optionsIcon.fill(Qt::red);
     h.options().setWindowIcon(QIcon(optionsIcon));
-    withAboutShown([&] { h.options().aboutMenu->trigger(); },
+    withAboutShown([&] { control<QAction>(h.options(), "aboutMenu")->trigger(); },
                    [&](AboutForm& about) {
                        EXPECT_EQ(about.windowTitle(), QStringLiteral("About Vidora"));
                        EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Vidora"));
@@ -227,7 +229,7 @@ TEST_F(HelpAndAbout, TheSkinsHelpCommandPopsUpTheHelpMenuAtThePointer) {
     });
     closer.start();
     h.guiSkin->raise(QStringLiteral("ID_FS _about"), QString());
-    EXPECT_EQ(shown, h.options().helpMenu);
+    EXPECT_EQ(shown, control<QMenu>(h.options(), "helpMenu"));
     EXPECT_EQ(at, QCursor::pos());
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTimer>
@@ -323,7 +324,7 @@ TEST_F(SkinCommands, DriversRebuildsTheDriveItemsAndPopsUpTheDriveMenu) {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (popup == nullptr) return;
         shownMenu = popup;
-        for (QAction* item : h.options().dvdsList) shownItems << item->text();
+        for (QAction* item : controls<QAction>(h.options(), "dvdsList")) shownItems << item->text();
         popup->close();
     });
 
@@ -332,7 +333,7 @@ TEST_F(SkinCommands, DriversRebuildsTheDriveItemsAndPopsUpTheDriveMenu) {
                        {QStringLiteral("/dev/sr2"), QStringLiteral("HOLIDAY")}};
     closer.start();
     gui(QStringLiteral("drivers"));
-    EXPECT_EQ(shownMenu, h.options().openMenu);
+    EXPECT_EQ(shownMenu, control<QMenu>(h.options(), "openMenu"));
     EXPECT_EQ(shownItems, (QStringList{QStringLiteral("FILM (/dev/sr0)"),
                                        QStringLiteral("<Please insert a DVD> (/dev/sr1)"),
                                        QStringLiteral("HOLIDAY (/dev/sr2)")}));
@@ -342,7 +343,7 @@ TEST_F(SkinCommands, DriversRebuildsTheDriveItemsAndPopsUpTheDriveMenu) {
     shownItems.clear();
     shownMenu = nullptr;
     gui(QStringLiteral("drivers"));
-    EXPECT_EQ(shownMenu, h.options().openMenu);
+    EXPECT_EQ(shownMenu, control<QMenu>(h.options(), "openMenu"));
     EXPECT_EQ(shownItems, QStringList{QStringLiteral("OTHER (/dev/sr0)")});
     EXPECT_EQ(h.drives.queries, 2);
     // Showing the menu chose nothing.
