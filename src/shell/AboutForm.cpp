@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace vidora {
 
 const QString AboutForm::kWebAddress = QStringLiteral("https://www.quillmark.example/vidora");
@@ -115,6 +117,15 @@ AboutForm::AboutForm(Program& program) : QDialog(nullptr), program_(program) {
     grid->addWidget(rule, 1, 0, 1, 2);
     grid->addWidget(cmdOK, 2, 0, 1, 2, Qt::AlignRight);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Found by their names: the window keeps its controls to itself.
+    const std::pair<QObject*, const char*> names[] = {
+        {picIcon, "picIcon"},       {lblTitle, "lblTitle"},
+        {lblVersion, "lblVersion"}, {lblDescription, "lblDescription"},
+        {SCLabel1, "SCLabel1"},     {SCLabel2, "SCLabel2"},
+        {cmdOK, "cmdOK"},
+    };
+    for (const auto& [object, name] : names) object->setObjectName(QLatin1String(name));
 
     Form_Load();
 }

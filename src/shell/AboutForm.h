@@ -43,6 +43,8 @@ public:
     // Closing the window any other way (Esc, the window's close button) unloads it too.
     void reject() override;
 
+private:
+    Program& program_;
     QLabel* picIcon;
     QLabel* lblTitle;
     QLabel* lblVersion;
@@ -50,9 +52,6 @@ public:
     LinkLabel* SCLabel1;
     LinkLabel* SCLabel2;
     QPushButton* cmdOK;
-
-private:
-    Program& program_;
 };
 
 // The version line's number: major.minor.0.revision of the program's own version, the build's

@@ -67,7 +67,7 @@ protected:
             ASSERT_NE(about, nullptr);
             EXPECT_TRUE(about->isVisible());
             whileShown(*about);
-            if (h.program->aboutIfLoaded() == about) about->cmdOK->click();
+            if (h.program->aboutIfLoaded() == about) control<QPushButton>(*about, "cmdOK")->click();
         });
         open();
         EXPECT_TRUE(ran);
@@ -141,21 +141,23 @@ TEST_F(HelpAndAbout, TheAboutWindowIsModalWithoutOwnerAndShowsTitleVersionAndDes
     QPixmap optionsIcon(16, 16);
     optionsIcon.fill(Qt::red);
     h.options().setWindowIcon(QIcon(optionsIcon));
-    withAboutShown([&] { control<QAction>(h.options(), "aboutMenu")->trigger(); },
-                   [&](AboutForm& about) {
-                       EXPECT_EQ(about.windowTitle(), QStringLiteral("About Vidora"));
-                       EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Vidora"));
-                       EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version ") + version);
-                       EXPECT_TRUE(about.lblDescription->text().startsWith(
-                           QStringLiteral("Use this easy-to-use application")));
-                       EXPECT_EQ(about.cmdOK->text(), QStringLiteral("&OK"));
-                       EXPECT_EQ(about.parentWidget(), nullptr);
-                       EXPECT_EQ(QApplication::activeModalWidget(), &about);
-                       EXPECT_EQ(about.windowModality(), Qt::ApplicationModal);
-                       EXPECT_EQ(about.windowIcon().cacheKey(),
-                                 h.options().windowIcon().cacheKey());
-                       EXPECT_FALSE(about.picIcon->pixmap().isNull());
-                   });
+    withAboutShown(
+        [&] { control<QAction>(h.options(), "aboutMenu")->trigger(); },
+        [&](AboutForm& about) {
+            EXPECT_EQ(about.windowTitle(), QStringLiteral("About Vidora"));
+            EXPECT_EQ(control<QLabel>(about, "lblTitle")->text(), QStringLiteral("Vidora"));
+            EXPECT_EQ(control<QLabel>(about, "lblVersion")->text(),
+                      QStringLiteral("Version ") + version);
+            EXPECT_TRUE(control<QLabel>(about, "lblDescription")
+                            ->text()
+                            .startsWith(QStringLiteral("Use this easy-to-use application")));
+            EXPECT_EQ(control<QPushButton>(about, "cmdOK")->text(), QStringLiteral("&OK"));
+            EXPECT_EQ(about.parentWidget(), nullptr);
+            EXPECT_EQ(QApplication::activeModalWidget(), &about);
+            EXPECT_EQ(about.windowModality(), Qt::ApplicationModal);
+            EXPECT_EQ(about.windowIcon().cacheKey(), h.options().windowIcon().cacheKey());
+            EXPECT_FALSE(control<QLabel>(about, "picIcon")->pixmap().isNull());
+        });
     // OK unloaded it.
     EXPECT_EQ(h.program->aboutIfLoaded(), nullptr);
 }
@@ -169,10 +171,15 @@ TEST_F(HelpAndAbout, ALoadedWindowKeepsItsTextsAndTheNextLoadTakesThoseOfTheActi
     withAboutShown([&] { h.options().aboutMenu_Click(); },
                    [](AboutForm& about) {
                        EXPECT_EQ(about.windowTitle(), QStringLiteral("Info on Vidora"));
-                       EXPECT_TRUE(about.lblVersion->text().startsWith(QStringLiteral("Release ")));
-                       EXPECT_EQ(about.lblVersion->text().section(' ', 1), declaredVersion());
-                       EXPECT_EQ(about.lblDescription->text(), QStringLiteral("A player."));
-                       EXPECT_EQ(about.cmdOK->text(), QStringLiteral("&Fine"));
+                       EXPECT_TRUE(control<QLabel>(about, "lblVersion")
+                                       ->text()
+                                       .startsWith(QStringLiteral("Release ")));
+                       EXPECT_EQ(control<QLabel>(about, "lblVersion")->text().section(' ', 1),
+                                 declaredVersion());
+                       EXPECT_EQ(control<QLabel>(about, "lblDescription")->text(),
+                                 QStringLiteral("A player."));
+                       EXPECT_EQ(control<QPushButton>(about, "cmdOK")->text(),
+                                 QStringLiteral("&Fine"));
                    });
 
     // Closed by Esc: unloaded as well.
@@ -200,14 +207,15 @@ TEST_F(HelpAndAbout, AfterTheOptionsTheAboutWindowSpeaksTheLanguageThenActive) {
 
 TEST_F(HelpAndAbout, TheLinksOpenTheWebPageAndAMessageToTheSupportAddress) {
     AboutForm& about = h.program->about();
-    about.SCLabel1->setFocus();
+    control<QLabel>(about, "SCLabel1")->setFocus();
     about.SCLabel1_Click();
     about.SCLabel2_Click();
     ASSERT_EQ(h.shellOpen.requests.size(), 2u);
-    EXPECT_EQ(h.shellOpen.requests[0].target, about.SCLabel1->text());
-    EXPECT_TRUE(about.SCLabel1->text().startsWith(QStringLiteral("https://")));
-    EXPECT_EQ(h.shellOpen.requests[1].target, QStringLiteral("mailto:") + about.SCLabel2->text());
-    EXPECT_TRUE(about.SCLabel2->text().contains('@'));
+    EXPECT_EQ(h.shellOpen.requests[0].target, control<QLabel>(about, "SCLabel1")->text());
+    EXPECT_TRUE(control<QLabel>(about, "SCLabel1")->text().startsWith(QStringLiteral("https://")));
+    EXPECT_EQ(h.shellOpen.requests[1].target,
+              QStringLiteral("mailto:") + control<QLabel>(about, "SCLabel2")->text());
+    EXPECT_TRUE(control<QLabel>(about, "SCLabel2")->text().contains('@'));
     // A link that no program opens says nothing.
     h.shellOpen.answer(false);
     h.shellOpen.answer(false);
