@@ -1,8 +1,10 @@
 // Vidora main window skin. Stage 486 x 339: the video (385 x 283, drawn by the program over
 // the stage's top-left corner) with a side panel to its right and a title and seek strip below.
 //
-// Shows "_root.filename" (the title), "_root.KnobPosition" (0 to 100) and, in the seek
-// bubble, the time the knob points at from "_root.TotalSeconds"; raises
+// Shows "_root.filename" (the title), "_root.KnobPosition" (0 to 100), "_root.PlayState"
+// (playing, paused or stopped) and, in the seek bubble, the time the knob points at from
+// "_root.TotalSeconds"; names the seek bar and the ring for screen readers by
+// "_root.names.position" and "_root.names.progress"; raises
 // "IDC_FS_KnobReleased" with the percentage where the user lets go of the knob, and
 // "ID_FS_drag" on a press in the panel or the strip.
 import QtQuick
@@ -20,6 +22,7 @@ Rectangle {
     readonly property string title: movie["_root.filename"] || ""
     readonly property string knobText: movie["_root.KnobPosition"] || ""
     readonly property int totalSeconds: parseInt(movie["_root.TotalSeconds"] || "0") || 0
+    readonly property string playState: movie["_root.PlayState"] || ""
     // The position the program reports, or -1 while it reports none.
     readonly property real position: {
         const value = parseFloat(stage.knobText)
@@ -114,6 +117,11 @@ Rectangle {
             width: 72
             height: 72
             readonly property real shown: seekBar.shown
+            readonly property real value: Math.max(0, shown)
+            readonly property real minimumValue: 0
+            readonly property real maximumValue: 100
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: movie["_root.names.progress"] || "Progress"
 
             Shape {
                 anchors.fill: parent
@@ -149,6 +157,26 @@ Rectangle {
                 color: ring.shown < 0 ? "#4a5260" : "#e6eaf0"
                 font.family: "DejaVu Sans Mono"
                 font.pixelSize: 15
+            }
+        }
+
+        // Whether the disc plays or stands paused, under the ring.
+        Shape {
+            objectName: "playStateMark"
+            visible: stage.playState === "playing" || stage.playState === "paused"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: ring.bottom
+            anchors.topMargin: 10
+            width: 14
+            height: 14
+            antialiasing: true
+            ShapePath {
+                fillColor: stage.playState === "paused" ? "#ffd24a" : stage.accent
+                strokeColor: "transparent"
+                PathSvg {
+                    path: stage.playState === "paused" ? "M1 0h4v14H1ZM9 0h4v14H9Z"
+                                                       : "M2 0L14 7L2 14Z"
+                }
             }
         }
 
@@ -213,6 +241,14 @@ Rectangle {
 
             property real dragPosition: 0
             property real grabOffset: 0
+            // Tab reaches it (a ring shows the focus); Left and Right then move the disc.
+            activeFocusOnTab: true
+            readonly property real value: Math.max(0, shown)
+            readonly property real minimumValue: 0
+            readonly property real maximumValue: 100
+            Accessible.role: Accessible.Slider
+            Accessible.name: movie["_root.names.position"] || "Position"
+            Accessible.focusable: true
             readonly property bool dragging: seekArea.pressed
             readonly property real shown: dragging ? dragPosition : stage.position
             // Whole pixels and whole degrees: a position creeping by fractions of a pixel
@@ -238,6 +274,16 @@ Rectangle {
                     radius: parent.radius
                     color: stage.accent
                 }
+            }
+            Rectangle {
+                objectName: "focusRing"
+                visible: seekBar.activeFocus
+                anchors.fill: parent
+                anchors.margins: -2
+                radius: 6
+                color: "transparent"
+                border.width: 2
+                border.color: "#ffd24a"
             }
             Rectangle {
                 id: knob

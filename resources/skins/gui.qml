@@ -22,6 +22,8 @@ Rectangle {
     // Unknown counts as possible: only a "0" from the program dims a button.
     readonly property bool canPlay: movie["_level0.main.sound.playEnabled"] !== "0"
     readonly property bool canSnapshot: movie["_level0.main.sound.snapshotEnabled"] !== "0"
+    // "playing", "paused" or "stopped": the play and pause buttons show which.
+    readonly property string playState: movie["_level0.main.sound.playState"] || ""
 
     Component.onCompleted: {
         hookTips(stage)
@@ -64,7 +66,9 @@ Rectangle {
         }
     }
 
-    // A button that raises `command` when clicked (pressed and released inside it).
+    // A button that raises `command` when clicked (pressed and released inside it), or when
+    // Space or Return is pressed while it holds the keyboard focus (Tab moves it from button to
+    // button; a ring shows where it is). A screen reader reads it by its tooltip.
     component SkinButton: Item {
         id: button
         property string command
@@ -81,6 +85,9 @@ Rectangle {
         property bool flat: false
         property string label: ""
         property color hoverTint: "#2b313b"
+        // A button that stands for a state (play, pause) says whether the disc is in it.
+        property bool checkable: false
+        property bool checked: false
         readonly property bool hovered: mouse.containsMouse
         readonly property bool down: mouse.pressed && mouse.containsMouse
         readonly property color foreground: primary ? "#07121f"
@@ -88,6 +95,18 @@ Rectangle {
         width: 34
         height: 30
         opacity: dimmed ? 0.4 : 1.0
+        activeFocusOnTab: true
+
+        function press() { fscommand(button.command, "") }
+        Keys.onSpacePressed: button.press()
+        Keys.onReturnPressed: button.press()
+        Keys.onEnterPressed: button.press()
+        Accessible.role: Accessible.Button
+        Accessible.name: button.tipText
+        Accessible.focusable: true
+        Accessible.checkable: button.checkable
+        Accessible.checked: button.checked
+        Accessible.onPressAction: button.press()
 
         Rectangle {
             id: face
@@ -102,6 +121,17 @@ Rectangle {
                           : button.hovered ? "#3a414d"
                           : button.flat ? "transparent" : "#2a2f38"
             Behavior on color { ColorAnimation { duration: 90 } }
+        }
+        // The keyboard focus: a ring in the accent colour just outside the button.
+        Rectangle {
+            objectName: "focusRing"
+            visible: button.activeFocus
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: button.round ? width / 2 : 9
+            color: "transparent"
+            border.width: 2
+            border.color: "#ffd24a"
         }
         Icon {
             id: glyph
@@ -125,14 +155,19 @@ Rectangle {
             id: mouse
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: fscommand(button.command, "")
+            onClicked: button.press()
         }
     }
 
     // Lets the window be moved by a press anywhere in it.
+    // Lets the window be moved by a press anywhere in it; the press takes the keyboard focus
+    // off the buttons, so that Space and Return are the program's keys again.
     component DragArea: MouseArea {
         acceptedButtons: Qt.LeftButton
-        onPressed: fscommand("ID_FS_drag", "")
+        onPressed: {
+            stage.forceActiveFocus()
+            fscommand("ID_FS_drag", "")
+        }
     }
 
     // ---- Tooltips ----------------------------------------------------------------------------
@@ -144,6 +179,7 @@ Rectangle {
             if (child.tip !== undefined && child.tip !== "") {
                 child.hoveredChanged.connect(() => tooltip.follow(child))
                 child.downChanged.connect(() => tooltip.follow(child))
+                child.activeFocusChanged.connect(() => tooltip.follow(child))
             }
             hookTips(child)
         }
@@ -301,12 +337,15 @@ Rectangle {
         }
 
         // Time: elapsed large, total smaller; any other text (such as the loading text) whole.
+        // A screen reader reads it whole.
         Item {
             x: 14
             y: 36
             width: 300
             height: 34
             readonly property int slash: stage.timeText.indexOf("/")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: stage.timeText
             Text {
                 textFormat: Text.PlainText
                 id: elapsed
@@ -355,6 +394,12 @@ Rectangle {
             spacing: 3
             readonly property var level: /(\d+)\s*$/.exec(stage.volumeText)
             readonly property int lit: level ? Math.round(Math.min(100, Number(level[1])) / 10) : 0
+            // A screen reader reads the meter as the volume, 0 to 100.
+            readonly property real value: level ? Math.min(100, Number(level[1])) : 0
+            readonly property real minimumValue: 0
+            readonly property real maximumValue: 100
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: movie["_level0.names.volume"] || "Volume"
             Repeater {
                 // Each bar is lit or not: the model says which, so the bars need nothing else.
                 model: Array.from({length: 10}, (_, bar) => bar < meter.lit)
@@ -403,7 +448,9 @@ Rectangle {
             command: "play"
             tip: "Play"
             round: true
-            primary: true
+            checkable: true
+            checked: stage.playState === "playing"
+            primary: checked
             dimmed: !stage.canPlay
             width: 60; height: 60
             anchors.verticalCenter: parent.verticalCenter
@@ -415,6 +462,9 @@ Rectangle {
             command: "pause"
             tip: "Pause"
             round: true
+            checkable: true
+            checked: stage.playState === "paused"
+            primary: checked
             width: 46; height: 46
             anchors.verticalCenter: parent.verticalCenter
             iconSize: 19
@@ -639,7 +689,7 @@ Rectangle {
                         ? anchor.y + owner.height + 6 : anchor.y - height - 6
 
         function follow(button) {
-            if (button.hovered && !button.down) {
+            if ((button.hovered || button.activeFocus) && !button.down) {
                 pending = button
                 owner = null
                 delay.restart()

@@ -9,10 +9,12 @@ namespace vidora {
 // What a key does in the main window, the control bar and the full-screen video.
 enum class KeyCommand {
     PlayPause,
+    Stop,
     Rewind,
     Forward,
     VolumeUp,
     VolumeDown,
+    Activate,  // Return: presses the highlighted button of a disc menu
     Mute,
     FullScreen,
     LeaveFullScreen,
@@ -22,10 +24,18 @@ enum class KeyCommand {
     NextSubtitle,
     PreviousChapter,
     NextChapter,
+    OpenImage,
+    DriveMenu,
+    TracksMenu,
+    Tray,
+    Options,
+    Help,
+    About,
+    Quit,
 };
 
-// The command of a key press; none for keys the program leaves alone and for presses with
-// Ctrl, Alt or Meta held (those belong to the desktop).
+// The command of a key press; none for keys the program leaves alone, among them every other
+// combination with Ctrl, Alt or Meta (those belong to the desktop).
 std::optional<KeyCommand> keyCommandFor(int key, Qt::KeyboardModifiers modifiers);
 
 }  // namespace vidora

@@ -1,28 +1,67 @@
-// Keys, the wheel and double clicks: each runs the procedure of the matching skin button, so
-// that the buttons' rules (the waits, the skip that keeps the pause, the volume bounds) hold.
+// Keys, the wheel and double clicks: each runs the procedure of the matching skin button or
+// menu entry, so that their rules (the waits, the skip that keeps the pause, the volume bounds,
+// a stop refused while a disc opens) hold.
 #include "app/KeyCommands.h"
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "playback/TrackChoices.h"
 #include "playback/Transport.h"
+#include "player/PlayerControl.h"
+#include "settings/OptionsDialog.h"
+#include "skin/DvdBarForm.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace vidora {
 
 namespace {
+
 // One key press or wheel notch moves the volume by this many of the skin's one-unit steps.
 constexpr int kVolumeStepsPerPress = 5;
+
+void volumeSteps(Transport& transport, int step) {
+    for (int i = 0; i < kVolumeStepsPerPress; ++i) transport.volumeStep(step);
+}
+
+// On a disc's menu the arrows and Return are its remote's keys.
+std::optional<MenuKey> menuKeyOf(KeyCommand command) {
+    switch (command) {
+        case KeyCommand::VolumeUp:
+            return MenuKey::Up;
+        case KeyCommand::VolumeDown:
+            return MenuKey::Down;
+        case KeyCommand::Rewind:
+            return MenuKey::Left;
+        case KeyCommand::Forward:
+            return MenuKey::Right;
+        case KeyCommand::Activate:
+            return MenuKey::Activate;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void MainForm::KeyDown(KeyCommand command) {
+    if (const std::optional<MenuKey> menuKey = menuKeyOf(command)) {
+        if (stage->inDiscMenu()) {
+            stage->navigate(*menuKey);
+            return;
+        }
+    }
     Transport& transport = program_.transport();
-    const auto volumeSteps = [&transport](int step) {
-        for (int i = 0; i < kVolumeStepsPerPress; ++i) transport.volumeStep(step);
+    // The control bar's own commands, as its buttons raise them.
+    const auto barCommand = [this](const char* name) {
+        program_.bar().gui_FSCommand(QLatin1String(name), QString());
     };
     switch (command) {
         case KeyCommand::PlayPause:
             transport.playPause();
+            break;
+        case KeyCommand::Stop:
+            barCommand("stop");
             break;
         case KeyCommand::Rewind:
             rewindButton_Click();
@@ -31,11 +70,13 @@ void MainForm::KeyDown(KeyCommand command) {
             ffButton_Click();
             break;
         case KeyCommand::VolumeUp:
-            volumeSteps(+1);
+            volumeSteps(transport, +1);
             break;
         case KeyCommand::VolumeDown:
-            volumeSteps(-1);
+            volumeSteps(transport, -1);
             break;
+        case KeyCommand::Activate:
+            break;  // only a disc's menu has something to press
         case KeyCommand::Mute:
             muteStatus_Click();
             break;
@@ -63,12 +104,37 @@ void MainForm::KeyDown(KeyCommand command) {
         case KeyCommand::NextChapter:
             program_.tracks().stepChapter(+1);
             break;
+        case KeyCommand::OpenImage:
+            program_.options().openImageCommand_Click();
+            break;
+        case KeyCommand::DriveMenu:
+            barCommand("drivers");
+            break;
+        case KeyCommand::TracksMenu:
+            barCommand("tracks");
+            break;
+        case KeyCommand::Tray:
+            barCommand("open");
+            break;
+        case KeyCommand::Options:
+            barCommand("option");
+            break;
+        case KeyCommand::Help:
+            program_.options().howToUseMenu_Click();
+            break;
+        case KeyCommand::About:
+            program_.options().aboutMenu_Click();
+            break;
+        case KeyCommand::Quit:
+            barCommand("ID_FS_exit");
+            break;
     }
 }
 
 void MainForm::VideoWheel(int notches) {
-    KeyCommand step = notches > 0 ? KeyCommand::VolumeUp : KeyCommand::VolumeDown;
-    for (int i = 0; i < std::abs(notches); ++i) KeyDown(step);
+    // The volume, on a disc's menu too: the wheel is not one of its remote's keys.
+    for (int i = 0; i < std::abs(notches); ++i)
+        volumeSteps(program_.transport(), notches > 0 ? +1 : -1);
 }
 
 }  // namespace vidora

@@ -3,6 +3,7 @@
 #include "app/KeyCommands.h"
 #include "app/MainForm.h"
 #include "player/PlayerControl.h"
+#include "skinhost/SkinMovie.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,6 +28,18 @@ KeyboardRouter::~KeyboardRouter() {
 
 void KeyboardRouter::setBar(QWidget* bar) {
     bar_ = bar;
+}
+
+void KeyboardRouter::addSkin(SkinMovie* skin) {
+    skins_ << skin;
+}
+
+bool KeyboardRouter::skinControlFocused(const QWidget* widget) const {
+    for (SkinMovie* skin : skins_) {
+        const QWidget* host = skin->widget();
+        if (widget == host && skin->controlFocused()) return true;
+    }
+    return false;
 }
 
 bool KeyboardRouter::ours(const QWidget* widget) const {
@@ -61,6 +74,13 @@ bool KeyboardRouter::eventFilter(QObject* watched, QEvent* event) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const std::optional<KeyCommand> command = keyCommandFor(key->key(), key->modifiers());
             if (!command) return false;
+            // Only the skin's host: a key its control leaves comes on to the window, and is
+            // the program's there.
+            const bool pressesControl =
+                *command == KeyCommand::PlayPause || *command == KeyCommand::Activate;
+            if (pressesControl && key->key() != Qt::Key_MediaTogglePlayPause &&
+                skinControlFocused(widget))
+                return false;
             main_.KeyDown(*command);
             return true;
         }

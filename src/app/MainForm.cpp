@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 
+#include "app/AccessibleTree.h"
 #include "app/FormControls.h"
 #include "app/FramePacedUpdates.h"
 #include "app/KeyboardRouter.h"
@@ -50,6 +51,13 @@ namespace vidora {
 namespace {
 constexpr QSize kPlayerInitialSize{456, 391};
 constexpr QSize kStageSize{385, 283};
+
+// A control under the skin carries state for the program, not for the user: the skin shows it
+// and takes its input. It takes no keyboard focus, and assistive technology does not see it.
+void underSkin(QWidget* control) {
+    control->setFocusPolicy(Qt::NoFocus);
+    hideFromAssistiveTechnology(control);
+}
 }  // namespace
 
 MainForm::MainForm(Program& program) : program_(program) {
@@ -63,6 +71,7 @@ MainForm::MainForm(Program& program) : program_(program) {
         auto* button = new QPushButton(glyph, this);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(0, 0, 24, 24);
+        underSkin(button);
         return button;
     };
     playButton = makeButton("playButton", QStringLiteral("4"));
@@ -76,16 +85,19 @@ MainForm::MainForm(Program& program) : program_(program) {
     volumeSlider->setObjectName(QStringLiteral("volumeSlider"));
     volumeSlider->setRange(0, 100);
     volumeSlider->setGeometry(0, 0, 100, 24);
+    underSkin(volumeSlider);
     auto* seekBar = new SeekBar(this);
     movieProgress = seekBar;
     movieProgress->setObjectName(QStringLiteral("movieProgress"));
     movieProgress->setRange(0, 100);
     movieProgress->setTextVisible(false);
     movieProgress->setGeometry(0, 0, 300, 16);
+    underSkin(movieProgress);
     timeElapsed = new QLabel(this);
     timeElapsed->setObjectName(QStringLiteral("timeElapsed"));
     timeElapsed->setTextFormat(Qt::PlainText);
     timeElapsed->setGeometry(0, 0, 160, 20);
+    underSkin(timeElapsed);
 
     connect(playButton, &QPushButton::clicked, this, &MainForm::playButton_Click);
     connect(pauseButton, &QPushButton::clicked, this, &MainForm::pauseButton_Click);
@@ -136,6 +148,7 @@ MainForm::MainForm(Program& program) : program_(program) {
     idleHint->setGeometry(QRect(QPoint(0, 0), kStageSize).adjusted(24, 0, -24, 0));
 
     keyboard_ = std::make_unique<KeyboardRouter>(*this, stage->widget(), logoHide, *stage);
+    keyboard_->addSkin(player);
     followPlayback();
 
     // The progress timer runs from the creation of the main window until it closes.
@@ -169,6 +182,11 @@ void MainForm::followPlayback() {
         player->setVariable(skinvars::kTotalSeconds, QString::number(seconds));
     });
     connect(&state, &PlaybackState::progressChanged, movieProgress, &QProgressBar::setValue);
+    // The main skin shows whether the disc plays or stands paused.
+    player->setVariable(skinvars::kPlayState, playStateText(state.activity()));
+    connect(&state, &PlaybackState::activityChanged, this, [this](PlaybackState::Activity now) {
+        player->setVariable(skinvars::kPlayState, playStateText(now));
+    });
     connect(&state, &PlaybackState::mutedChanged, this, [this](bool muted) {
         muteStatus->setText(muted ? kMutedGlyph : kSoundOnGlyph);
         muteStatus->repaint();
@@ -188,6 +206,9 @@ void MainForm::showTime() {
 
 void MainForm::retranslate() {
     idleHint->setText(program_.caption(keys::kIdleHint));
+    player->setVariable(skinvars::kPositionName, program_.caption(keys::kPositionName));
+    player->setVariable(skinvars::kProgressName, program_.caption(keys::kProgressName));
+    stage->widget()->setAccessibleName(program_.caption(keys::kVideoName));
     player->setHostTexts(program_.skinHostTexts());
     showTime();
 }
@@ -234,6 +255,7 @@ bool MainForm::Form_Load(const QString& commandLine) {
     // Centred, its bottom edge on the control bar's top edge (the bar loads on first use).
     dvdBarForm& bar = program_.bar();
     keyboard_->setBar(&bar);
+    keyboard_->addSkin(&bar.skin());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.x() + (screen.width() - width) / 2, bar.y() - height);
     // The main skin shows the program's name.

@@ -141,6 +141,11 @@ inline constexpr Caption kImagesFilter{"322", "Disc images"};
 inline constexpr Caption kFoldersFilter{"323", "DVD folders"};
 inline constexpr Caption kAllFilesFilter{"324", "All files"};
 
+// What a screen reader calls the parts of the windows that have no tooltip
+inline constexpr Caption kPositionName{"130", "Position"};
+inline constexpr Caption kProgressName{"131", "Progress"};
+inline constexpr Caption kVideoName{"132", "Video"};
+
 // Tooltips of the control bar's buttons, by the command each raises
 inline constexpr Caption kTipAbout{"330", "Help and about"};
 inline constexpr Caption kTipOptions{"331", "Options"};
@@ -215,6 +220,9 @@ inline constexpr Caption kAll[] = {
     kSkinEngine,
     kSkinEngineVersions,
     kOpenDiscImageMenu,
+    kPositionName,
+    kProgressName,
+    kVideoName,
     kUsage,
     kUsageDisc,
     kUsagePurpose,

@@ -54,4 +54,20 @@ void PlaybackState::setDiscLoaded(bool loaded) {
     if (change(discLoaded_, loaded)) Q_EMIT discLoadedChanged(loaded);
 }
 
+void PlaybackState::setActivity(Activity activity) {
+    if (change(activity_, activity)) Q_EMIT activityChanged(activity);
+}
+
+QString playStateText(PlaybackState::Activity activity) {
+    switch (activity) {
+        case PlaybackState::Activity::Playing:
+            return QStringLiteral("playing");
+        case PlaybackState::Activity::Paused:
+            return QStringLiteral("paused");
+        case PlaybackState::Activity::Stopped:
+            break;
+    }
+    return QStringLiteral("stopped");
+}
+
 }  // namespace vidora

@@ -13,6 +13,9 @@ namespace vidora {
 class PlaybackState : public QObject {
     Q_OBJECT
 public:
+    // Whether the disc plays, stands paused on a picture, or neither (idle, stopped, opening).
+    enum class Activity { Stopped, Playing, Paused };
+
     using QObject::QObject;
 
     // The transport buttons (and a snapshot) work: a disc has started playing.
@@ -51,6 +54,9 @@ public:
     bool discLoaded() const { return discLoaded_; }
     void setDiscLoaded(bool loaded);
 
+    Activity activity() const { return activity_; }
+    void setActivity(Activity activity);
+
 Q_SIGNALS:
     void transportEnabledChanged(bool enabled);
     void coveredChanged(bool covered);
@@ -62,6 +68,7 @@ Q_SIGNALS:
     void mutedChanged(bool muted);
     void volumeChanged(int volume);
     void discLoadedChanged(bool loaded);
+    void activityChanged(vidora::PlaybackState::Activity activity);
 
 private:
     bool transportEnabled_ = false;
@@ -74,6 +81,10 @@ private:
     bool muted_ = false;
     int volume_ = 50;
     bool discLoaded_ = false;
+    Activity activity_ = Activity::Stopped;
 };
+
+// The skins' word for an activity: "playing", "paused" or "stopped".
+QString playStateText(PlaybackState::Activity activity);
 
 }  // namespace vidora

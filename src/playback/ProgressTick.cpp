@@ -33,6 +33,7 @@ void ProgressTick::tick() {
                 resetKnob();
             }
             state_.setCovered(true);
+            state_.setActivity(PlaybackState::Activity::Stopped);
         } else if (playing) {
             showTimeAndKnob(position);
             state_.setCovered(false);
@@ -40,9 +41,12 @@ void ProgressTick::tick() {
                 state_.setTransportEnabled(true);
                 readDiscLoaded();
             }
+            state_.setActivity(PlaybackState::Activity::Playing);
+        } else if (state_.transportEnabled()) {
+            state_.setActivity(PlaybackState::Activity::Paused);
         }
-        // Otherwise paused, or a disc still opening: nothing changes. A paused disc's display
-        // follows its picture instead (showPausedPicturePosition).
+        // Otherwise a disc still opening: nothing changes. A paused disc's display follows its
+        // picture instead (showPausedPicturePosition).
     } catch (const std::exception& error) {
         qCInfo(lcPlayback) << "progress tick failed:" << error.what();
     } catch (...) {

@@ -67,6 +67,9 @@ public:
 
     // One frame forward; the player stays (or becomes) paused. Nothing without an open item.
     virtual void nextFrame() = 0;
+    // Whether the running title is a disc menu, whose buttons take the remote's keys; false
+    // without an open item.
+    virtual bool inDiscMenu() const = 0;
     // A key of the disc menu's remote; nothing outside a disc menu (where the engine would turn
     // it into jumps and volume steps of its own).
     virtual void navigate(MenuKey key) = 0;

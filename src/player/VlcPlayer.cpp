@@ -345,6 +345,7 @@ bool VlcPlayer::itemOpen() const {
 }
 
 bool VlcPlayer::inDiscMenu() const {
+    if (!itemOpen()) return false;
     const int current = libvlc_media_player_get_title(player_.get());
     if (current < 0) return false;
     libvlc_title_description_t** titles = nullptr;
@@ -422,7 +423,7 @@ void VlcPlayer::applyAudio() {
 void VlcPlayer::navigate(MenuKey key) {
     // Outside a menu the engine would turn the keys into volume steps and jumps of its own,
     // behind the program's back: there they do nothing.
-    if (!itemOpen() || !inDiscMenu()) return;
+    if (!inDiscMenu()) return;
     const libvlc_navigate_mode_t mode = [key] {
         switch (key) {
             case MenuKey::Up:

@@ -57,6 +57,7 @@ public:
     void playlistClear() override;
 
     void nextFrame() override;
+    bool inDiscMenu() const override;
     void navigate(MenuKey key) override;
     void takeSnapshot() override;
     QList<PlayerChoice> audioTracks() const override;
@@ -93,8 +94,7 @@ private:
     // The engine's instance, with this object's player on it, made on first use; waits for
     // the engine's start. Throws PlayerError when the engine cannot start.
     libvlc_instance_t* engine();
-    bool itemOpen() const;    // an item is opening, playing or paused, and has not failed
-    bool inDiscMenu() const;  // the current title is a disc menu (its buttons take the keys)
+    bool itemOpen() const;  // an item is opening, playing or paused, and has not failed
     Target* currentTarget();
     void start(const Target& target);
     void failStart(const QString& reason);

@@ -35,6 +35,11 @@ constexpr std::array<NavigationKey, 5> kNavigationKeys{{
 
 }  // namespace
 
+QPoint dvdBarForm::menuPlace() const {
+    const QPoint pointer = QCursor::pos();
+    return frameGeometry().contains(pointer) ? pointer : mapToGlobal(rect().center());
+}
+
 void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) {
     MainForm& main = program_.mainForm();
     Transport& transport = program_.transport();
@@ -50,9 +55,9 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
         program_.screenSaverRule().release();
         program_.platform().endProcess(0);
     } else if (command == QLatin1String("drivers")) {
-        program_.options().ShowDriveMenu(QCursor::pos());
+        program_.options().ShowDriveMenu(menuPlace());
     } else if (command == QLatin1String("ID_FS _about")) {
-        program_.options().ShowHelpMenu(QCursor::pos());
+        program_.options().ShowHelpMenu(menuPlace());
     } else if (command == QLatin1String("vol+")) {
         transport.volumeStep(+1);
     } else if (command == QLatin1String("vol-")) {
@@ -80,7 +85,7 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
     } else if (command == QLatin1String("snapshot")) {
         main.Snapshot();
     } else if (command == QLatin1String("tracks")) {
-        main.ShowTracksMenu(QCursor::pos());
+        main.ShowTracksMenu(menuPlace());
     } else if (command == QLatin1String("open")) {
         program_.trayDoor().toggle();
     } else {

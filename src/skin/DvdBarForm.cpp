@@ -51,6 +51,7 @@ void dvdBarForm::followPlayback() {
     for (auto changed : {&PlaybackState::mutedChanged, &PlaybackState::discLoadedChanged,
                          &PlaybackState::transportEnabledChanged})
         connect(&state, changed, this, &dvdBarForm::writeSkinState);
+    connect(&state, &PlaybackState::activityChanged, this, &dvdBarForm::writeSkinState);
     connect(&program_.discStart(), &DiscStart::discNamed, this,
             [this](const QString& caption) { gui->setVariable(skinvars::kDiscName, caption); });
     connect(&program_.trayDoor(), &TrayDoor::moved, this, [this] {
@@ -102,6 +103,8 @@ void dvdBarForm::writeSkinState() {
     // Play does something once a disc is loaded; a snapshot needs a picture.
     gui->setVariable(skinvars::kPlayEnabled, flag(state.discLoaded()));
     gui->setVariable(skinvars::kSnapshotEnabled, flag(state.transportEnabled()));
+    // The play and pause buttons show which of the two the disc is in.
+    gui->setVariable(skinvars::kBarPlayState, playStateText(state.activity()));
 }
 
 namespace {
@@ -131,6 +134,7 @@ void dvdBarForm::writeTooltips() {
     for (const Tip& tip : kTips)
         gui->setVariable(skinvars::kTipPrefix + QLatin1String(tip.command),
                          program_.caption(tip.caption));
+    gui->setVariable(skinvars::kVolumeName, program_.caption(keys::kVolume));
 }
 
 void dvdBarForm::retranslate() {

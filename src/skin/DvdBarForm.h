@@ -28,6 +28,10 @@ public:
     // The texts of the active language: the volume text and the buttons' tooltips.
     void retranslate();
 
+    // Where a pop-up menu of the bar opens: at the pointer while it rests on the bar, else (a
+    // key, or a button pressed from the keyboard) over the bar's middle.
+    QPoint menuPlace() const;
+
     // The control bar's skin, for the tools and tests that look at what it shows.
     SkinMovie& skin() { return *gui; }
 

@@ -123,6 +123,13 @@ void QmlSkinMovie::setHostTexts(const SkinHostTexts& texts) {
     widget_->setTexts(texts);
 }
 
+bool QmlSkinMovie::controlFocused() const {
+    if (!widget_ || !widget_->hasFocus()) return false;
+    const QQuickItem* item = widget_->quickWindow()->activeFocusItem();
+    // The scene's root and the stage hold the focus too when no control does.
+    return item != nullptr && item->activeFocusOnTab();
+}
+
 void QmlSkinMovie::reload() {
     if (path_.isEmpty()) return;
     try {

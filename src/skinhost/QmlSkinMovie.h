@@ -52,6 +52,7 @@ public:
     QString getVariable(const QString& name) const override;
     void videoFrame() override;
     void setHostTexts(const SkinHostTexts& texts) override;
+    bool controlFocused() const override;
 
     // The scene's root item, or null before the first movie.
     QQuickItem* rootItem() const { return root_.get(); }

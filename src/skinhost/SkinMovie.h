@@ -45,6 +45,10 @@ public:
     // every write at once need not do anything.
     virtual void videoFrame() {}
 
+    // A control of the movie holds the keyboard focus (the user moved it there with Tab): Space
+    // and Return press that control rather than running the program's keys.
+    virtual bool controlFocused() const { return false; }
+
     // The texts the host shows of its own; English until the program gives others.
     virtual void setHostTexts(const SkinHostTexts& /*texts*/) {}
 

@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <optional>
+
 namespace vidora::test {
 namespace {
 
@@ -180,6 +182,40 @@ TEST(KeysOnTheMenu, TheSubtitleChoicesLeaveTheMenusHighlightAlone) {
     EXPECT_TRUE(static_cast<VlcPlayer&>(stage).noticeShown().isEmpty());
     ASSERT_EQ(subtitles.size(), 1);
     EXPECT_FALSE(subtitles.first()->isEnabled());
+}
+
+// The engine reports the disc's first-play menu as a menu: there Down moves its highlight to
+// "Chapter 2" and Return chooses it, and the volume stays. Once the title plays, Down lowers the
+// volume again.
+TEST(KeysOnTheMenu, ArrowsAndReturnChooseAButtonAndOutsideTheMenuDownIsTheVolume) {
+    RealProgram p;
+    p.writeSettings(0);
+    ASSERT_TRUE(p.start(sampleDisc()));
+    PlayerControl& stage = *(&p.program->player());
+    QWidget* video = stage.widget();
+    ASSERT_TRUE(waitUntil([&] { return litButton(video) == 1; }, 20000));
+    EXPECT_TRUE(stage.inDiscMenu());
+    const int volume = p.program->playback().volume();
+
+    key(&p.bar(), Qt::Key_Down);
+    ASSERT_TRUE(waitUntil([&] { return litButton(video) == 2; }, 5000));
+    key(&p.main(), Qt::Key_Return);
+    // Chapter 2 begins 30 s into the title, give or take the group of pictures it starts in;
+    // the menu's own time-out would start the title at its beginning.
+    std::optional<int> frame;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            frame = sampleFrameOnScreen(video);
+            return frame && *frame >= 28 * kSampleFramesPerSecond;
+        },
+        10000))
+        << (frame ? *frame : -1);
+    EXPECT_FALSE(stage.inDiscMenu());
+    EXPECT_EQ(p.program->playback().volume(), volume);
+
+    key(&p.main(), Qt::Key_Down);
+    EXPECT_EQ(p.program->playback().volume(), volume - 5);
+    EXPECT_FALSE(stage.inDiscMenu());
 }
 
 }  // namespace

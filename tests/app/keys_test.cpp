@@ -8,9 +8,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
+
+#include <functional>
 
 namespace vidora::test {
 namespace {
@@ -100,6 +105,167 @@ TEST_F(Keys, EachKeyRunsItsButtonsProcedure) {
     }
 }
 
+TEST_F(Keys, OnADiscsMenuTheArrowsAndReturnAreItsRemote) {
+    const struct {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool menu;
+        QStringList calls;
+    } cases[] = {
+        {"up", Qt::Key_Up, Qt::NoModifier, true, {"navigate(up)"}},
+        {"down", Qt::Key_Down, Qt::NoModifier, true, {"navigate(down)"}},
+        {"left", Qt::Key_Left, Qt::NoModifier, true, {"navigate(left)"}},
+        {"right", Qt::Key_Right, Qt::NoModifier, true, {"navigate(right)"}},
+        {"return", Qt::Key_Return, Qt::NoModifier, true, {"navigate(activate)"}},
+        {"the keypad's enter", Qt::Key_Enter, Qt::KeypadModifier, true, {"navigate(activate)"}},
+        {"space still pauses", Qt::Key_Space, Qt::NoModifier, true, {"pause"}},
+        {"return outside a menu", Qt::Key_Return, Qt::NoModifier, false, {}},
+        {"down outside a menu",
+         Qt::Key_Down,
+         Qt::NoModifier,
+         false,
+         {"setVolume(49)", "setVolume(48)", "setVolume(47)", "setVolume(46)", "setVolume(45)"}},
+        {"right outside a menu", Qt::Key_Right, Qt::NoModifier, false, {"shuttle(5)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state(State::Playing);
+        h.player->discMenu = c.menu;
+        key(&h.bar(), c.key, c.modifiers);
+        EXPECT_EQ(h.player->calls, c.calls);
+    }
+
+    // The wheel is no key of the remote: on a menu too it changes the volume.
+    state(State::Playing);
+    h.player->discMenu = true;
+    h.main().VideoWheel(-1);
+    EXPECT_EQ(control<QSlider>(h.main(), "volumeSlider")->value(), 45);
+}
+
+TEST_F(Keys, CtrlKeysRunTheControlBarsCommands) {
+    h.drives.drives = {{QStringLiteral("/dev/sr0"), QStringLiteral("FILM")}};
+    h.program->drives.currentDrive = QStringLiteral("/dev/sr0");
+    const auto ctrl = [&](int code) { key(&h.main(), code, Qt::ControlModifier); };
+
+    state(State::Playing);
+    ctrl(Qt::Key_S);
+    EXPECT_EQ(h.player->calls, QStringList{"stop"});
+    state(State::Playing);
+    key(&h.bar(), Qt::Key_MediaStop);
+    EXPECT_EQ(h.player->calls, QStringList{"stop"});
+
+    // The tray key opens, then closes, the tray of the drive last chosen.
+    ctrl(Qt::Key_E);
+    key(&h.bar(), Qt::Key_Eject);
+    EXPECT_EQ(h.tray.requests, (QStringList{"/dev/sr0:open", "/dev/sr0:close"}));
+
+    // Ctrl+O asks for a disc image (cancelled here).
+    ctrl(Qt::Key_O);
+    EXPECT_EQ(h.discFileDialog.requests.size(), 1u);
+
+    // F1 opens the help page of the active language.
+    QFile help(h.appDir.path() + QStringLiteral("/English.html"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    key(&h.bar(), Qt::Key_F1);
+    ASSERT_EQ(h.shellOpen.requests.size(), 1u);
+    EXPECT_TRUE(h.shellOpen.requests[0].target.endsWith(QLatin1String("/English.html")));
+
+    // Ctrl+Q ends the program as the exit button does.
+    ctrl(Qt::Key_Q);
+    EXPECT_EQ(h.exitCode, 0);
+}
+
+TEST_F(Keys, CtrlKeysOpenTheMenusAndWindows) {
+    // Whatever opens is noted and closed again, as the user would.
+    QString shown;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* up = QApplication::activePopupWidget() != nullptr
+                          ? QApplication::activePopupWidget()
+                          : QApplication::activeModalWidget();
+        if (up == nullptr) return;
+        shown = QLatin1String(up->metaObject()->className());
+        if (auto* menu = qobject_cast<QMenu*>(up)) {
+            for (const QAction* item : menu->actions()) shown += QLatin1Char('|') + item->text();
+        }
+        up->close();
+    });
+    closer.start();
+    h.drives.drives = {{QStringLiteral("/dev/sr0"), QStringLiteral("FILM")}};
+    state(State::Playing);
+    const struct {
+        const char* name;
+        QWidget* to;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString shown;
+    } cases[] = {
+        {"drive menu", &h.bar(), Qt::Key_D, Qt::ControlModifier,
+         "QMenu|FILM (/dev/sr0)||Open disc image..."},
+        {"tracks menu", h.player->widget(), Qt::Key_T, Qt::ControlModifier,
+         "QMenu|Audio|Subtitles|Chapters"},
+        {"options", &h.main(), Qt::Key_Comma, Qt::ControlModifier, "vidora::OptionsDialog"},
+        {"about", &h.bar(), Qt::Key_F1, Qt::ShiftModifier, "vidora::AboutForm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        key(c.to, c.key, c.modifiers);
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+// Stands for a skin's scene: takes the keys it is given when `takes` says so, as a focused
+// button does with Space and Return, and leaves them otherwise (a focused seek bar).
+class SceneKeys : public QObject {
+public:
+    bool takes = true;
+    QList<int> taken;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !takes) return false;
+        taken << static_cast<QKeyEvent*>(event)->key();
+        return true;
+    }
+};
+
+TEST_F(Keys, SpaceAndReturnGoFirstToTheSkinControlThatHoldsTheFocus) {
+    state(State::Playing);
+    h.player->discMenu = true;
+    QWidget* bar = h.guiSkin->widget();
+    SceneKeys scene;
+    bar->installEventFilter(&scene);
+
+    // Without a focused control the keys are the program's.
+    key(bar, Qt::Key_Space);
+    EXPECT_EQ(h.player->calls, QStringList{"pause"});
+    EXPECT_TRUE(scene.taken.isEmpty());
+
+    state(State::Playing);
+    h.player->discMenu = true;
+    h.guiSkin->focusedControl = true;
+    key(bar, Qt::Key_Space);
+    key(bar, Qt::Key_Return);
+    key(bar, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(scene.taken, (QList<int>{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}));
+    EXPECT_TRUE(h.player->calls.isEmpty());
+    // The other keys stay the program's, and so do the other window's.
+    key(bar, Qt::Key_Down);
+    key(&h.main(), Qt::Key_Return);
+    key(h.player->widget(), Qt::Key_Space);
+    EXPECT_EQ(h.player->calls, (QStringList{"navigate(down)", "navigate(activate)", "pause"}));
+
+    // A focused control that leaves the key hands it on to its window: the program's again.
+    state(State::Paused);
+    scene.takes = false;
+    key(bar, Qt::Key_Space);
+    EXPECT_EQ(h.player->calls, QStringList{"play"});
+}
+
 TEST_F(Keys, TheWaitsOfTheButtonsHoldForKeysToo) {
     state(State::Paused);
     key(&h.bar(), Qt::Key_Space);
@@ -136,7 +302,8 @@ TEST_F(Keys, EscapeLeavesFullScreenAndFullScreenSaysHow) {
 
 TEST_F(Keys, KeysWithModifiersOrForOtherWindowsPassUntouched) {
     state(State::Playing);
-    key(&h.main(), Qt::Key_S, Qt::ControlModifier);
+    key(&h.main(), Qt::Key_M, Qt::ControlModifier);
+    key(&h.main(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     key(&h.bar(), Qt::Key_Space, Qt::AltModifier);
     QWidget stranger;
     key(&stranger, Qt::Key_Space);

@@ -37,6 +37,7 @@ public:
     void addTarget(const QString& uri, const QStringList& options, int mode, int position) override;
     void playlistClear() override;
     void nextFrame() override;
+    bool inDiscMenu() const override { return discMenu; }
     void navigate(MenuKey key) override;
     void takeSnapshot() override;
     QList<PlayerChoice> audioTracks() const override { return audio; }
@@ -74,6 +75,7 @@ public:
     QList<PlayerChoice> chapterList;
     int chapterIndex = -1;
     int titleIndex = -1;
+    bool discMenu = false;   // the running title is a disc menu
     QStringList notices;     // every text shown over the video, in order
     QString snapshotFolder;  // what setSnapshotFolder() set last
     QString snapshotFile;    // what lastSnapshot() answers; takeSnapshot() sets it from

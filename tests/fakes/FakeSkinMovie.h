@@ -26,6 +26,7 @@ public:
     QString movie() const override { return movie_; }
     void setVariable(const QString& name, const QString& value) override;
     QString getVariable(const QString& name) const override;
+    bool controlFocused() const override { return focusedControl; }
 
     // Raises a command as the movie would.
     void raise(const QString& command, const QString& args = QString()) {
@@ -36,6 +37,7 @@ public:
     QSize stageSize;
     QStringList writes;  // "name=value", in order, equal writes left out
     bool answersSize = true;
+    bool focusedControl = false;  // a control of the movie holds the keyboard focus
     std::function<void(const QString& path)> onLoad;  // runs after every movie that loads
 
 private:

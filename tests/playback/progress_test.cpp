@@ -79,6 +79,8 @@ TEST_F(Progress, PausingFreezesEverything) {
     h.player->isPlaying = false;
     h.player->seconds = 4000;
     h.player->pos = 0.7f;
+    // The first paused tick shows the pause (PlayStateFollowsTheDisc); nothing else changes.
+    tick();
     const QStringList guiWrites = h.guiSkin->writes;
     const QStringList skinWrites = h.playerSkin->writes;
     for (int i = 0; i < 3; ++i) tick();
@@ -88,6 +90,32 @@ TEST_F(Progress, PausingFreezesEverything) {
     EXPECT_EQ(h.playerSkin->writes, skinWrites);
     EXPECT_TRUE(control<QWidget>(h.main(), "logoHide")->isHidden());
     EXPECT_EQ(transportEnabled(), kAllOn);
+}
+
+TEST_F(Progress, PlayStateFollowsTheDisc) {
+    const auto shown = [&] {
+        const QString bar = h.guiSkin->variable("_level0.main.sound.playState");
+        const QString main = h.playerSkin->variable("_root.PlayState");
+        return bar == main ? bar : bar + " / " + main;
+    };
+    EXPECT_EQ(shown(), "stopped");
+    playing();
+    tick();
+    EXPECT_EQ(shown(), "playing");
+    h.player->isPlaying = false;
+    tick();
+    EXPECT_EQ(shown(), "paused");
+    h.player->isPlaying = true;
+    tick();
+    EXPECT_EQ(shown(), "playing");
+    h.player->stop();
+    tick();
+    EXPECT_EQ(shown(), "stopped");
+    // A disc still opening has played nothing yet: not paused.
+    h.player->count = 1;
+    h.player->pos = 0.0f;
+    tick();
+    EXPECT_EQ(shown(), "stopped");
 }
 
 TEST_F(Progress, TheFirstIdleTickAfterPlayingResetsOnce) {

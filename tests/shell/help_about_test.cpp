@@ -223,7 +223,8 @@ TEST_F(HelpAndAbout, TheLinksOpenTheWebPageAndAMessageToTheSupportAddress) {
 }
 
 TEST_F(HelpAndAbout, TheSkinsHelpCommandPopsUpTheHelpMenuAtThePointer) {
-    QCursor::setPos(240, 180);
+    // The pointer rests on the control bar, as it does for a click on the skin's button.
+    QCursor::setPos(h.bar().mapToGlobal(QPoint(240, 180)));
     QMenu* shown = nullptr;
     QPoint at;
     QTimer closer;
@@ -239,6 +240,13 @@ TEST_F(HelpAndAbout, TheSkinsHelpCommandPopsUpTheHelpMenuAtThePointer) {
     h.guiSkin->raise(QStringLiteral("ID_FS _about"), QString());
     EXPECT_EQ(shown, control<QMenu>(h.options(), "helpMenu"));
     EXPECT_EQ(at, QCursor::pos());
+
+    // Raised from the keyboard, with the pointer elsewhere: over the bar's middle.
+    QCursor::setPos(h.bar().frameGeometry().topLeft() - QPoint(5, 5));
+    shown = nullptr;
+    h.guiSkin->raise(QStringLiteral("ID_FS _about"), QString());
+    EXPECT_EQ(shown, control<QMenu>(h.options(), "helpMenu"));
+    EXPECT_EQ(at, h.bar().mapToGlobal(h.bar().rect().center()));
 }
 
 TEST_F(HelpAndAbout, ShutdownUnloadsTheAboutWindow) {

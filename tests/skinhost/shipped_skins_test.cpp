@@ -1,12 +1,17 @@
 #include "SkinTestSupport.h"
 #include "TestEnvironment.h"
 #include "skinhost/QmlSkinMovie.h"
+#include "skinhost/SkinHostWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QQuickWindow>
 #include <QRectF>
 #include <QTemporaryDir>
+
+#include <map>
+#include <set>
 
 namespace vidora {
 namespace {
@@ -148,6 +153,25 @@ TEST_F(PlayerSkinTest, ReleasingTheKnobAsksToSeekWhereItWasLetGo) {
     EXPECT_NEAR(released, 70.0, 1.5);
 }
 
+TEST_F(PlayerSkinTest, ShowsWhetherTheDiscPlaysOrStandsPaused) {
+    QQuickItem* mark = findItem(movie_.rootItem(), QStringLiteral("playStateMark"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(sceneRect(mark).intersects(kVideoArea));
+    const auto shown = [&](const char* state) {
+        movie_.setVariable(QStringLiteral("_root.PlayState"), QLatin1String(state));
+        test::settle(50);
+        return mark->isVisible() ? movie_.widget()->grab(sceneRect(mark).toAlignedRect()).toImage()
+                                 : QImage();
+    };
+    EXPECT_TRUE(shown("stopped").isNull());
+    const QImage playing = shown("playing");
+    const QImage paused = shown("paused");
+    ASSERT_FALSE(playing.isNull());
+    ASSERT_FALSE(paused.isNull());
+    EXPECT_NE(playing, paused);
+    EXPECT_EQ(shown("playing"), playing);
+}
+
 TEST_F(PlayerSkinTest, TheTitleIsPlainText) {
     expectShownAsPlainText(movie_, movie_.rootItem(), QStringLiteral("_root.filename"));
 }
@@ -180,6 +204,32 @@ TEST_F(PlayerSkinTest, APressBesideTheVideoDragsTheWindow) {
     EXPECT_EQ(commands.raised[0], std::make_pair(QStringLiteral("ID_FS_drag"), QString()));
     test::mouseRelease(movie_.widget(), centreOf(dragArea));
 }
+
+// Every button of the control bar, by object name, with the command it raises.
+constexpr std::pair<const char*, const char*> kBarButtons[] = {
+    {"exitButton", "ID_FS_exit"},
+    {"drivesButton", "drivers"},
+    {"volumeUpButton", "vol+"},
+    {"volumeDownButton", "vol-"},
+    {"playButton", "play"},
+    {"rewindButton", "rewind"},
+    {"ffButton", "ff"},
+    {"stopButton", "stop"},
+    {"pauseButton", "pause"},
+    {"muteButton", "mute"},
+    {"fullscreenButton", "fullscreen"},
+    {"minimizeButton", "ID_FS_mini"},
+    {"aboutButton", "ID_FS _about"},
+    {"optionsButton", "option"},
+    {"snapshotButton", "snapshot"},
+    {"ejectButton", "open"},
+    {"navUpButton", "navup"},
+    {"navDownButton", "navdown"},
+    {"navLeftButton", "navleft"},
+    {"navRightButton", "navright"},
+    {"navEnterButton", "enter"},
+    {"tracksButton", "tracks"},
+};
 
 class ControlBarSkinTest : public ::testing::Test {
 protected:
@@ -247,32 +297,8 @@ TEST_F(ControlBarSkinTest, TheDiscNameAndEveryOtherTextArePlainText) {
 }
 
 TEST_F(ControlBarSkinTest, EachButtonRaisesItsCommandWhenClicked) {
-    const std::pair<const char*, const char*> buttons[] = {
-        {"exitButton", "ID_FS_exit"},
-        {"drivesButton", "drivers"},
-        {"volumeUpButton", "vol+"},
-        {"volumeDownButton", "vol-"},
-        {"playButton", "play"},
-        {"rewindButton", "rewind"},
-        {"ffButton", "ff"},
-        {"stopButton", "stop"},
-        {"pauseButton", "pause"},
-        {"muteButton", "mute"},
-        {"fullscreenButton", "fullscreen"},
-        {"minimizeButton", "ID_FS_mini"},
-        {"aboutButton", "ID_FS _about"},
-        {"optionsButton", "option"},
-        {"snapshotButton", "snapshot"},
-        {"ejectButton", "open"},
-        {"navUpButton", "navup"},
-        {"navDownButton", "navdown"},
-        {"navLeftButton", "navleft"},
-        {"navRightButton", "navright"},
-        {"navEnterButton", "enter"},
-        {"tracksButton", "tracks"},
-    };
     const QRectF stage(0, 0, 486, 300);
-    for (const auto& [name, command] : buttons) {
+    for (const auto& [name, command] : kBarButtons) {
         SCOPED_TRACE(name);
         QQuickItem* button = findItem(movie_.rootItem(), QString::fromLatin1(name));
         ASSERT_NE(button, nullptr);
@@ -286,10 +312,20 @@ TEST_F(ControlBarSkinTest, EachButtonRaisesItsCommandWhenClicked) {
     }
 }
 
-// The pixels of an item as the skin draws it now.
+// The pixels of an item as the skin draws it once it stands still (a button's colour fades
+// from one state to the next).
 QImage pixelsOf(QmlSkinMovie& movie, QQuickItem* item) {
-    test::settle(50);
-    return movie.widget()->grab(sceneRect(item).toAlignedRect()).toImage();
+    QImage last;
+    QImage now;
+    waitUntil(
+        [&] {
+            test::settle(50);
+            last = now;
+            now = movie.widget()->grab(sceneRect(item).toAlignedRect()).toImage();
+            return now == last;
+        },
+        5000);
+    return now;
 }
 
 TEST_F(ControlBarSkinTest, ShowsMuteAndWhatCannotBeDoneNow) {
@@ -302,6 +338,10 @@ TEST_F(ControlBarSkinTest, ShowsMuteAndWhatCannotBeDoneNow) {
         {"_level0.main.sound.mute", "muteButton", "0", "1"},
         {"_level0.main.sound.playEnabled", "playButton", "1", "0"},
         {"_level0.main.sound.snapshotEnabled", "snapshotButton", "1", "0"},
+        {"_level0.main.sound.playState", "playButton", "stopped", "playing"},
+        {"_level0.main.sound.playState", "pauseButton", "stopped", "paused"},
+        {"_level0.main.sound.playState", "pauseButton", "playing", "paused"},
+        {"_level0.main.sound.playState", "playButton", "paused", "playing"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.variable);
@@ -319,6 +359,47 @@ TEST_F(ControlBarSkinTest, ShowsMuteAndWhatCannotBeDoneNow) {
         test::mouseClick(movie_.widget(), centreOf(button));
         EXPECT_TRUE(waitUntil([&] { return commands_.size() == 1u; }, 5000));
     }
+}
+
+TEST_F(ControlBarSkinTest, TabReachesEveryButtonAndSpaceOrReturnPressesIt) {
+    QWidget* host = movie_.widget();
+    host->activateWindow();
+    host->setFocus();
+    const QQuickWindow* scene = movie_.hostWidget()->quickWindow();
+    std::map<QString, QString> commandOf;
+    for (const auto& [name, command] : kBarButtons)
+        commandOf[QLatin1String(name)] = QLatin1String(command);
+    // Nothing holds the focus before the first Tab: Space is the program's.
+    EXPECT_FALSE(movie_.controlFocused());
+
+    std::set<QString> reached;
+    const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter};
+    for (std::size_t i = 0; i < 2 * commandOf.size() && reached.size() < commandOf.size(); ++i) {
+        test::keyPress(host, Qt::Key_Tab);
+        QQuickItem* focused = scene->activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        const QString name = focused->objectName();
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(commandOf.count(name), 1u);
+        EXPECT_TRUE(movie_.controlFocused());
+        reached.insert(name);
+        // Its ring shows.
+        QQuickItem* ring = findItem(focused, QStringLiteral("focusRing"));
+        ASSERT_NE(ring, nullptr);
+        EXPECT_TRUE(ring->isVisible());
+        commands_.raised.clear();
+        test::keyPress(host, keys[i % std::size(keys)]);
+        ASSERT_TRUE(waitUntil([&] { return commands_.size() >= 1u; }, 5000));
+        test::settle(20);
+        ASSERT_EQ(commands_.size(), 1u);
+        EXPECT_EQ(commands_.raised[0].first, commandOf[name]);
+    }
+    EXPECT_EQ(reached.size(), commandOf.size());
+
+    // A press on the background takes the focus off the buttons.
+    test::mousePress(host, QPoint(5, 150));
+    test::mouseRelease(host, QPoint(5, 150));
+    EXPECT_TRUE(waitUntil([&] { return !movie_.controlFocused(); }, 5000));
 }
 
 TEST_F(ControlBarSkinTest, TooltipsComeFromTheProgramWhenItWritesThem) {
