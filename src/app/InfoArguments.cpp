@@ -6,6 +6,8 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLog.h"
 
+#include <QDir>
+
 #include <exception>
 
 namespace vidora {
@@ -58,6 +60,13 @@ QString infoText(InfoRequest request, const QStringList& arguments, const QStrin
 
 int infoExitCode(InfoRequest request) {
     return request == InfoRequest::UnknownOption ? 2 : 0;
+}
+
+QString discArgument(const QStringList& arguments, const QString& workingDir) {
+    const QString text = arguments.join(QLatin1Char(' '));
+    if (text.isEmpty() || text.contains(QLatin1String("://")) || QDir::isAbsolutePath(text))
+        return text;
+    return QDir(workingDir).absoluteFilePath(text);
 }
 
 }  // namespace vidora

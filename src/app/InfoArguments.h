@@ -29,4 +29,9 @@ QString infoText(InfoRequest request, const QStringList& arguments, const QStrin
 // How the process ends after answering `request`: 2 for an unknown option, else 0.
 int infoExitCode(InfoRequest request);
 
+// The disc of the command line: the arguments as one text, a relative path made absolute against
+// `workingDir`, as a second start hands it to the running program (whose working folder is
+// another). A URI and an absolute path stay as they are; no arguments give an empty text.
+QString discArgument(const QStringList& arguments, const QString& workingDir);
+
 }  // namespace vidora

@@ -5,15 +5,19 @@
 #include "app/AccessibleTree.h"
 #include "app/FormControls.h"
 #include "app/FramePacedUpdates.h"
+#include "app/FullScreenBar.h"
 #include "app/KeyboardRouter.h"
 
 #include "app/Program.h"
 #include "app/StartupFiles.h"
+#include "app/WindowPlacement.h"
 #include "drives/DiscStart.h"
+#include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Splash.h"
 #include "platform/UserFolders.h"
+#include "playback/DiscResume.h"
 #include "playback/PlaybackState.h"
 #include "playback/ProgressTick.h"
 #include "playback/ScreenSaverRule.h"
@@ -51,6 +55,8 @@ namespace vidora {
 namespace {
 constexpr QSize kPlayerInitialSize{456, 391};
 constexpr QSize kStageSize{385, 283};
+// How long a second start waits for the running program to take its disc.
+constexpr int kHandoverTimeoutMs = 1000;
 
 // A control under the skin carries state for the program, not for the user: the skin shows it
 // and takes its input. It takes no keyboard focus, and assistive technology does not see it.
@@ -147,6 +153,10 @@ MainForm::MainForm(Program& program) : program_(program) {
     idleHint->setStyleSheet(QStringLiteral("color: #6d7889; font-size: 13px;"));
     idleHint->setGeometry(QRect(QPoint(0, 0), kStageSize).adjusted(24, 0, -24, 0));
 
+    // The controls over the full-screen video, where the control bar is out of sight.
+    fullScreenBar_ = new FullScreenBar(program_, *this);
+    stage->setFullScreenControls(fullScreenBar_);
+
     keyboard_ = std::make_unique<KeyboardRouter>(*this, stage->widget(), logoHide, *stage);
     keyboard_->addSkin(player);
     followPlayback();
@@ -162,7 +172,10 @@ MainForm::MainForm(Program& program) : program_(program) {
     program_.platform().splash->show(program_.appDir() + QStringLiteral("/Splash.spl"));
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm() {
+    // The full-screen controls come back to be deleted with this window.
+    stage->setFullScreenControls(nullptr);
+}
 
 void MainForm::followPlayback() {
     const PlaybackState& state = program_.playback();
@@ -210,23 +223,35 @@ void MainForm::retranslate() {
     player->setVariable(skinvars::kProgressName, program_.caption(keys::kProgressName));
     stage->widget()->setAccessibleName(program_.caption(keys::kVideoName));
     player->setHostTexts(program_.skinHostTexts());
+    fullScreenBar_->retranslate();
     showTime();
 }
 
 bool MainForm::Form_Load(const QString& commandLine) {
     Platform& platform = program_.platform();
 
-    // A second instance shows only the warning and ends.
+    // A second start hands its disc to the running program, which comes forward and plays it,
+    // and ends quietly. Without a disc, it brings the running program forward and says that it
+    // runs. A running program that does not answer is said so, and this one ends.
     if (platform.instanceLock->anotherInstanceRunning()) {
-        platform.messages->show(program_.caption(keys::kAlreadyRunning),
-                                program_.caption(keys::kWarningTitle), MessageIcon::Warning,
-                                MessageButtons::Ok);
+        const InstanceChannel::Handover handover =
+            platform.instanceChannel->handOver(commandLine, kHandoverTimeoutMs);
+        if (commandLine.isEmpty())
+            platform.messages->show(program_.caption(keys::kAlreadyRunning),
+                                    program_.caption(keys::kWarningTitle), MessageIcon::Warning,
+                                    MessageButtons::Ok);
+        else if (handover == InstanceChannel::Handover::NoAnswer)
+            platform.messages->show(program_.caption(keys::kNotAnswering),
+                                    program_.caption(keys::kWarningTitle), MessageIcon::Warning,
+                                    MessageButtons::Ok);
         platform.splash->close();
         hide();
         return false;
     }
-    // The named lock lives as long as the process.
+    // The named lock lives as long as the process; second starts reach this program from now on.
     platform.instanceLock->create(QStringLiteral("Reelcraft.wsVidora"));
+    platform.instanceChannel->listen(
+        [this](const QString& argument) { program_.receiveHandover(argument); });
     // The skin's own context menu is kept off the video window.
     StartHook();
     // A missing or broken skin stops the program with an error report.
@@ -241,6 +266,8 @@ bool MainForm::Form_Load(const QString& commandLine) {
     PlaybackState& state = program_.playback();
     state.setTransportEnabled(false);
     logoHide->move(stage->widget()->x(), logoHide->y());
+    // The sound as the last run left it.
+    program_.discResume().restoreSound();
     state.setVolume(stage->volume());
     state.setProgress(0);
     // The window takes the skin movie's stage size.
@@ -252,12 +279,15 @@ bool MainForm::Form_Load(const QString& commandLine) {
         throw std::runtime_error("The main skin does not report its size.");
     setFixedSize(width, height);
     player->widget()->resize(width, height);
-    // Centred, its bottom edge on the control bar's top edge (the bar loads on first use).
+    // Centred, its bottom edge on the control bar's top edge (the bar loads on first use), or
+    // where both stay whole on a screen too small for that.
     dvdBarForm& bar = program_.bar();
     keyboard_->setBar(&bar);
     keyboard_->addSkin(&bar.skin());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + (screen.width() - width) / 2, bar.y() - height);
+    const WindowPlaces places =
+        placeWindows(QGuiApplication::primaryScreen()->geometry(), bar.size(), size());
+    bar.move(places.bar.topLeft());
+    move(places.video.topLeft());
     // The main skin shows the program's name.
     player->setVariable(skinvars::kFileName, QStringLiteral("Vidora"));
 
@@ -370,6 +400,8 @@ void MainForm::Form_Unload(int& cancel) {
         cancel = 1;
         return;
     }
+    // Where the disc is, and the sound, for the next run.
+    program_.discResume().remember();
     StopHook();
     program_.unloadAbout();
     program_.screenSaverRule().release();

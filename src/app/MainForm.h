@@ -20,6 +20,7 @@ class PlayerControl;
 class SkinMovie;
 class KeyboardRouter;
 class FramePacedUpdates;
+class FullScreenBar;
 enum class KeyCommand;
 
 // The video window: the skin movie `player` framing the video area `stage`, with the black
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<SkinMovie> playerOwner_;
     std::unique_ptr<KeyboardRouter> keyboard_;
     FramePacedUpdates* pacedUpdates_ = nullptr;  // a child of this window
+    FullScreenBar* fullScreenBar_ = nullptr;     // likewise, lent to the player in full screen
 };
 
 }  // namespace vidora

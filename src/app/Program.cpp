@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "drives/DiscStart.h"
 #include "drives/TrayDoor.h"
+#include "playback/DiscResume.h"
 #include "playback/MediaSession.h"
 #include "playback/PlaybackState.h"
 #include "playback/ProgressTick.h"
@@ -17,12 +18,24 @@
 #include "skin/DvdBarForm.h"
 #include "snapshot/SnapshotTaker.h"
 
+#include <QApplication>
+
+#include <utility>
+
 namespace vidora {
+
+namespace {
+// How often a handed-over disc looks again whether the dialog in its way has closed.
+constexpr int kHandoverRetryMs = 200;
+}  // namespace
 
 Program::Program(Platform platform)
     : platform_(std::move(platform)),
       language_(platform_.appDir, appSettings, platform_.settingsDir) {
     if (platform_.mediaControls == nullptr) platform_.mediaControls = &noMediaControls_;
+    if (platform_.instanceChannel == nullptr) platform_.instanceChannel = &noInstanceChannel_;
+    handoverRetry_.setInterval(kHandoverRetryMs);
+    QObject::connect(&handoverRetry_, &QTimer::timeout, [this] { playHandedOver(); });
     player_ = platform_.makePlayer();
     playback_ = std::make_unique<PlaybackState>();
     screenSaverRule_ = std::make_unique<ScreenSaverRule>(platform_.screenSaver, appSettings);
@@ -32,6 +45,9 @@ Program::Program(Platform platform)
     tracks_ = std::make_unique<TrackChoices>(*player_, *progress_, language_);
     settingsStore_ = std::make_unique<SettingsStore>(settingsDir(), appSettings, playerOptions,
                                                      *platform_.folders);
+    discResume_ = std::make_unique<DiscResume>(*player_, *playback_, *progress_, *transport_,
+                                               *platform_.messages, *platform_.discDevices,
+                                               language_, settingsDir());
     discStart_ = std::make_unique<DiscStart>(*this);
     settingsEdit_ = std::make_unique<SettingsEdit>(*this);
     trayDoor_ = std::make_unique<TrayDoor>(*this);
@@ -42,14 +58,7 @@ Program::Program(Platform platform)
                      [session = mediaSession_.get()](const QString&, const QString& name) {
                          session->setDiscName(name);
                      });
-    mediaSession_->raiseWindows = [this] {
-        // The control bar first: the main window sits on top of it.
-        if (bar_) bar_->raise();
-        if (mainForm_) {
-            mainForm_->raise();
-            mainForm_->activateWindow();
-        }
-    };
+    mediaSession_->raiseWindows = [this] { bringForward(); };
     // As the control bar's exit button.
     mediaSession_->quitProgram = [this] {
         bar().gui_FSCommand(QStringLiteral("ID_FS_exit"), QString());
@@ -69,6 +78,7 @@ Program::~Program() {
     trayDoor_.reset();
     settingsEdit_.reset();
     discStart_.reset();
+    discResume_.reset();
     settingsStore_.reset();
     tracks_.reset();
     transport_.reset();
@@ -84,6 +94,40 @@ bool Program::start(const QString& commandLine) {
     mainForm_->show();
     mediaSession_->start();
     return true;
+}
+
+void Program::bringForward() {
+    // The control bar first: the main window sits on top of it.
+    if (bar_) {
+        if (bar_->isMinimized()) bar_->showNormal();
+        bar_->raise();
+    }
+    if (mainForm_) {
+        mainForm_->show();
+        mainForm_->raise();
+        mainForm_->activateWindow();
+    }
+}
+
+void Program::receiveHandover(const QString& argument) {
+    bringForward();
+    if (argument.isEmpty()) return;
+    pendingHandover_ = argument;
+    playHandedOver();
+}
+
+void Program::playHandedOver() {
+    // A modal loop runs the command that opened it: the disc starts once that has returned.
+    if (QApplication::activeModalWidget() != nullptr ||
+        QApplication::activePopupWidget() != nullptr) {
+        handoverRetry_.start();
+        return;
+    }
+    handoverRetry_.stop();
+    if (!pendingHandover_) return;
+    const QString argument = *std::exchange(pendingHandover_, std::nullopt);
+    // Untrusted as a command line is: only a path that names a disc starts anything.
+    discStart_->play(argument);
 }
 
 SkinHostTexts Program::skinHostTexts() const {

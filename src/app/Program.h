@@ -3,6 +3,7 @@
 #include "drives/DriveState.h"
 #include "lang/LanguageReader.h"
 #include "lang/QtLanguage.h"
+#include "platform/InstanceChannel.h"
 #include "platform/MediaControls.h"
 #include "platform/Platform.h"
 #include "settings/AppSettings.h"
@@ -13,8 +14,10 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace vidora {
 
@@ -34,6 +37,7 @@ class DiscStart;
 class TrayDoor;
 class SnapshotTaker;
 class MediaSession;
+class DiscResume;
 
 // The composition root: owns the platform services, the player, the logic objects (what the
 // program does with a disc, owning no widget) and the windows that show them. One per process;
@@ -78,6 +82,13 @@ public:
     // The skin host's own texts in the active language.
     SkinHostTexts skinHostTexts() const;
     MediaSession& mediaSession() { return *mediaSession_; }
+    DiscResume& discResume() { return *discResume_; }
+
+    // Both windows come forward: a minimized control bar is restored, a hidden main window shown.
+    void bringForward();
+    // A second start's argument reached this program: it comes forward, and the disc the
+    // argument names starts as one on the command line does, once no dialog or menu is open.
+    void receiveHandover(const QString& argument);
 
     // Shows every loaded window (loading the options dialog and the About window) in the
     // language of the settings, Qt's own dialogs included.
@@ -106,8 +117,15 @@ public:
     HookingState hooking;
 
 private:
+    // Starts the handed-over disc once no dialog or menu is open.
+    void playHandedOver();
+
     Platform platform_;
-    NullMediaControls noMediaControls_;  // for a platform that names none
+    NullMediaControls noMediaControls_;      // for a platform that names none
+    NullInstanceChannel noInstanceChannel_;  // likewise
+    // A handed-over disc waits here while a dialog or a menu is open.
+    std::optional<QString> pendingHandover_;
+    QTimer handoverRetry_;
     LanguageReader language_;
     // The logic refers to the player, the windows to both: they go in the opposite order.
     std::unique_ptr<PlayerControl> player_;
@@ -118,6 +136,7 @@ private:
     std::unique_ptr<TrackChoices> tracks_;
     std::unique_ptr<SettingsStore> settingsStore_;
     std::unique_ptr<SettingsEdit> settingsEdit_;
+    std::unique_ptr<DiscResume> discResume_;
     std::unique_ptr<DiscStart> discStart_;
     std::unique_ptr<TrayDoor> trayDoor_;
     std::unique_ptr<SnapshotTaker> snapshots_;

@@ -4,6 +4,7 @@
 #include "app/SettingsFolder.h"
 #include "platform/linux/LinuxPlatform.h"
 
+#include <QDir>
 #include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -39,8 +40,10 @@ int main(int argc, char** argv) {
         QLoggingCategory::setFilterRules(QStringLiteral("vidora.*=true"));
     vidora::Application app(argc, argv);
 
-    // The command line: the arguments as one text, without the program's own path.
-    const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    // The command line: the arguments as one text, without the program's own path; a relative
+    // path is made absolute here, as a running program may be handed it.
+    const QString commandLine =
+        vidora::discArgument(QCoreApplication::arguments().mid(1), QDir::currentPath());
     try {
         const QString appDir = QCoreApplication::applicationDirPath();
         // Decided once: the settings stay in this folder for the life of the process. The

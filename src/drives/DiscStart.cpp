@@ -7,6 +7,7 @@
 #include "platform/DiscFileDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Waits.h"
+#include "playback/DiscResume.h"
 #include "playback/PlaybackState.h"
 #include "playback/ProgressTick.h"
 #include "playback/Transport.h"
@@ -56,7 +57,8 @@ void DiscStart::choose(int index) {
 
     const QString caption = menuCaptions_.at(index);
     const qsizetype lastParen = caption.lastIndexOf(QStringLiteral(" ("));
-    Q_EMIT discNamed(caption, lastParen >= 0 ? caption.left(lastParen) : caption);
+    const QString name = lastParen >= 0 ? caption.left(lastParen) : caption;
+    Q_EMIT discNamed(caption, name);
     // The drive held no readable disc when the menu was built.
     if (caption.startsWith(program_.caption(keys::kInsertDvd))) return;
 
@@ -65,6 +67,8 @@ void DiscStart::choose(int index) {
     Waits& waits = *program_.platform().waits;
     try {
         program_.transport().stop();
+        // Where the disc was stopped last time is offered now, before it loads.
+        program_.discResume().discChosen(drives.currentDrive, name);
         player.playlistClear();
         state.setCovered(true);
         waits.sleep(kBlockingWaitMs);

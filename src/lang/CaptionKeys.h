@@ -100,6 +100,15 @@ inline constexpr Caption kAboutSkinEngine{"056", "About skin engine"};
 inline constexpr Caption kSkinEngine{"057", "Vidora skin engine"};
 inline constexpr Caption kSkinEngineVersions{"058", "Qt Quick %1, %2 renderer"};
 
+// A second start while the program runs, resuming a disc, the full-screen controls
+inline constexpr Caption kNotAnswering{
+    "150", "Vidora is already running but does not answer, so the disc was not opened."};
+// Two lines of one question
+inline constexpr Caption kResumeQuestion{"151", "Resume %1 where it was stopped, at %2?"};
+inline constexpr Caption kResumeStartOver{"152", "No plays the disc from its start."};
+inline constexpr Caption kResumedAt{"153", "Resumed at %1"};
+inline constexpr Caption kLeaveFullScreen{"154", "Leave full screen"};
+
 // The command line's usage text (vidora --help)
 inline constexpr Caption kUsage{"200", "Usage:"};
 inline constexpr Caption kUsageDisc{"201", "DISC"};
@@ -223,6 +232,11 @@ inline constexpr Caption kAll[] = {
     kPositionName,
     kProgressName,
     kVideoName,
+    kNotAnswering,
+    kResumeQuestion,
+    kResumeStartOver,
+    kResumedAt,
+    kLeaveFullScreen,
     kUsage,
     kUsageDisc,
     kUsagePurpose,

@@ -34,6 +34,10 @@ public:
     // The volume label of the disc in a drive or of a disc image file; an empty text when the
     // disc's file system has no label; none when there is no disc or no file system to read.
     virtual std::optional<QString> label(const QString& path) = 0;
+    // What tells the disc at `path` (a drive, an image, a DVD folder) from every other, the same
+    // however it is reached; empty when there is no disc or it cannot be told. Never blocks on
+    // the tray.
+    virtual QString fingerprint(const QString& path) = 0;
 };
 
 // For a platform without access to its drives: no path is a drive, nothing has a label, and
@@ -44,6 +48,7 @@ public:
     std::optional<QString> driveOf(const QString&) override { return std::nullopt; }
     DriveStatus status(const QString&) override { return DriveStatus::Unknown; }
     std::optional<QString> label(const QString&) override { return std::nullopt; }
+    QString fingerprint(const QString&) override { return {}; }
 };
 
 }  // namespace vidora

@@ -21,6 +21,7 @@ class UserFolders;
 class Wallpaper;
 class DiskSpace;
 class InstanceLock;
+class InstanceChannel;
 class AutoPlay;
 class FolderDialog;
 class DiscFileDialog;
@@ -49,6 +50,7 @@ struct Platform {
     Wallpaper* wallpaper = nullptr;
     DiskSpace* diskSpace = nullptr;
     InstanceLock* instanceLock = nullptr;
+    InstanceChannel* instanceChannel = nullptr;  // from a second start to the running program
     AutoPlay* autoPlay = nullptr;
     FolderDialog* folderDialog = nullptr;
     DiscFileDialog* discFileDialog = nullptr;

@@ -33,6 +33,7 @@ void Transport::playPause() {
 void Transport::stop() {
     // A disc that is still opening is not stopped.
     if (state_.loading()) return;
+    if (player_.position() >= 0) Q_EMIT stopping();
     state_.setProgress(0);
     state_.setTimeText(QString());
     progress_.resetKnob();

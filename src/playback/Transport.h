@@ -43,6 +43,10 @@ public:
     // Leaves full screen; nothing otherwise.
     void leaveFullScreen();
 
+Q_SIGNALS:
+    // A disc that plays or is paused is about to stop: the last moment to see where it is.
+    void stopping();
+
 private:
     PlayerControl& player_;
     Waits& waits_;

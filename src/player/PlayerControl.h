@@ -93,10 +93,17 @@ public:
     // The index of the running title (from 0); -1 without an open item.
     virtual int title() const = 0;
     virtual void setChapter(int index) = 0;
+    // Plays title `index` (from 0) from its start; nothing without an open item or for a title
+    // the item lacks. The engine switches a moment later: title() tells when.
+    virtual void setTitle(int index) = 0;
 
     // Whether the video fills the screen.
     virtual bool fullScreen() const = 0;
     virtual void setFullScreen(bool on) = 0;
+    // Controls shown over the full-screen video while the pointer moves there, hidden again a
+    // few seconds after it rests. The widget stays the caller's: it is borrowed while the video
+    // fills the screen and given back, hidden, to its parent afterwards. Null: none.
+    virtual void setFullScreenControls(QWidget* controls) = 0;
     // Shows a short text over the video, wherever the video is, for about two seconds. It is
     // drawn over the picture on screen and is never part of a frame or a snapshot.
     virtual void showNotice(const QString& text) = 0;

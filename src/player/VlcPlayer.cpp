@@ -224,6 +224,10 @@ void VlcPlayer::playlistClear() {
     currentTargetId_ = 0;
 }
 
+void VlcPlayer::setFullScreenControls(QWidget* controls) {
+    fullScreen_->setControls(controls);
+}
+
 bool VlcPlayer::fullScreen() const {
     return fullScreen_->active();
 }
@@ -329,6 +333,13 @@ void VlcPlayer::setChapter(int index) {
         return;
     qCDebug(lcPlayer) << "chapter" << index;
     libvlc_media_player_set_chapter(player_.get(), index);
+}
+
+void VlcPlayer::setTitle(int index) {
+    if (!itemOpen() || index < 0 || index >= libvlc_media_player_get_title_count(player_.get()))
+        return;
+    qCDebug(lcPlayer) << "title" << index;
+    libvlc_media_player_set_title(player_.get(), index);
 }
 
 bool VlcPlayer::itemOpen() const {

@@ -73,6 +73,8 @@ public:
 
     bool fullScreen() const override;
     void setFullScreen(bool on) override;
+    void setFullScreenControls(QWidget* controls) override;
+    void setTitle(int index) override;
     void showNotice(const QString& text) override;
     void setSnapshotFolder(const QString& folder) override { snapshotFolder_ = folder; }
     QString lastSnapshot() const override { return lastSnapshot_; }

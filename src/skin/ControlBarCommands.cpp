@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "drives/TrayDoor.h"
+#include "playback/DiscResume.h"
 #include "playback/ScreenSaverRule.h"
 #include "playback/Transport.h"
 #include "settings/OptionsDialog.h"
@@ -51,8 +52,10 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
     } else if (command == QLatin1String("ID_FS_drag")) {
         DragWindow(this);
     } else if (command == QLatin1String("ID_FS_exit")) {
-        // Ending at once runs no destructor: the screen saver is let back first.
+        // Ending at once runs no destructor: the screen saver is let back first, and the place
+        // in the disc and the sound are kept for the next run.
         program_.screenSaverRule().release();
+        program_.discResume().remember();
         program_.platform().endProcess(0);
     } else if (command == QLatin1String("drivers")) {
         program_.options().ShowDriveMenu(menuPlace());

@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/Program.h"
 #include "app/StartupFiles.h"
+#include "app/WindowPlacement.h"
 #include "drives/DiscStart.h"
 #include "drives/TrayDoor.h"
 #include "platform/UserFolders.h"
@@ -26,7 +27,6 @@ namespace vidora {
 namespace {
 constexpr QSize kClientSize{485, 301};
 constexpr QSize kGuiSize{486, 300};
-constexpr int kBottomGap = 30;
 }  // namespace
 
 dvdBarForm::dvdBarForm(Program& program) : program_(program) {
@@ -76,10 +76,8 @@ void dvdBarForm::Form_Load() {
                               .toStdString() +
                           error.what());
     }
-    // Placed from the full screen size, not the work area.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + (screen.width() - width()) / 2,
-         screen.y() + screen.height() - height() - kBottomGap);
+    // Placed from the full screen size, not the work area; the main window then places both.
+    move(placeWindows(QGuiApplication::primaryScreen()->geometry(), size(), QSize()).bar.topLeft());
     writeVolumeText();
     writeSkinState();
     program_.trayDoor().reset();

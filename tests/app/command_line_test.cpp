@@ -1,6 +1,7 @@
 // The built executable on a terminal without a display: --version and --help answer, any other
 // option is refused with one line and exit status 2, and none of them asks for a window.
 #include "TestEnvironment.h"
+#include "app/InfoArguments.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,28 @@ TEST(CommandLine, OptionsAreAnsweredOnTheTerminalWithoutADisplay) {
         EXPECT_TRUE(refused.err.endsWith('\n'));
         EXPECT_TRUE(refused.err.contains(' ' + arguments.first().toUtf8() + ' '));
         EXPECT_TRUE(refused.err.contains("vidora --help"));
+    }
+}
+
+// A second start hands its disc to a running program with another working folder.
+TEST(CommandLine, TheDiscArgumentIsMadeAbsoluteAgainstTheWorkingFolder) {
+    const QString cwd = QStringLiteral("/home/ann/Videos");
+    struct Case {
+        QStringList arguments;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{}, QString()},
+        {{"holiday.iso"}, "/home/ann/Videos/holiday.iso"},
+        {{"../discs/HOLIDAY"}, "/home/ann/Videos/../discs/HOLIDAY"},
+        {{"my", "holiday.iso"}, "/home/ann/Videos/my holiday.iso"},  // split by the shell
+        {{"/dev/sr0"}, "/dev/sr0"},
+        {{"/media/ann/HOLIDAY"}, "/media/ann/HOLIDAY"},
+        {{"file:///home/ann/holiday.iso"}, "file:///home/ann/holiday.iso"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(discArgument(c.arguments, cwd), c.expected);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "Controls.h"
 #include "ScopedEnvironment.h"
+#include "app/WindowPlacement.h"
 #include "fakes/ProgramHarness.h"
+#include "platform/InstanceChannel.h"
 #include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
@@ -65,19 +67,73 @@ TEST(Startup, WithoutASettingsFileWritesTheDefaultsAndSaysSoBetweenSplashAndBar)
     EXPECT_EQ(h.instanceLock.created, QStringList{QStringLiteral("Reelcraft.wsVidora")});
 }
 
-TEST(Startup, ASecondInstanceShowsOnlyTheWarning) {
+// Without a disc, a second start brings the running program forward and warns; with one, it
+// hands the disc over and ends quietly, or says that the running program does not answer.
+TEST(Startup, ASecondStartHandsItsDiscToTheRunningProgramAndEnds) {
+    struct Case {
+        const char* name;
+        QString commandLine;
+        InstanceChannel::Handover answer;
+        QString message;  // empty: none
+    };
+    const Case cases[] = {
+        {"no disc", QString(), InstanceChannel::Handover::Delivered,
+         "The application is already running."},
+        {"no disc, no answer", QString(), InstanceChannel::Handover::NoAnswer,
+         "The application is already running."},
+        {"a disc", "/discs/holiday.iso", InstanceChannel::Handover::Delivered, QString()},
+        {"a disc, no answer", "/discs/holiday.iso", InstanceChannel::Handover::NoAnswer,
+         "Vidora is already running but does not answer, so the disc was not opened."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramHarness h;
+        h.instanceLock.otherRunning = true;
+        h.instanceChannel.answer = c.answer;
+        EXPECT_FALSE(h.start(c.commandLine));
+        EXPECT_EQ(h.instanceChannel.handedOver, QStringList{c.commandLine});
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(h.messages.shown.empty());
+        } else {
+            ASSERT_EQ(h.messages.shown.size(), 1u);
+            EXPECT_EQ(h.messages.shown[0].text, c.message);
+            EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Warning"));
+            EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Warning);
+        }
+        // Nothing of a start of its own.
+        EXPECT_FALSE(h.splash.visible);
+        EXPECT_TRUE(h.instanceLock.created.isEmpty());
+        EXPECT_FALSE(h.instanceChannel.received);
+        EXPECT_TRUE(h.main().skin().movie().isEmpty());
+        EXPECT_FALSE(QFile::exists(h.configPath()));
+        EXPECT_FALSE(h.program->barLoaded());
+        EXPECT_TRUE(h.player->calls.filter(QStringLiteral("addTarget")).isEmpty());
+    }
+}
+
+// The running program takes a handed-over disc as its own command line: the windows come
+// forward, and a path that names a disc plays; anything else starts nothing.
+TEST(Startup, AHandedOverDiscPlaysInTheRunningProgram) {
     ProgramHarness h;
-    h.instanceLock.otherRunning = true;
-    EXPECT_FALSE(h.start());
-    ASSERT_EQ(h.messages.shown.size(), 1u);
-    EXPECT_EQ(h.messages.shown[0].text, QStringLiteral("The application is already running."));
-    EXPECT_EQ(h.messages.shown[0].title, QStringLiteral("Warning"));
-    EXPECT_EQ(h.messages.shown[0].icon, MessageIcon::Warning);
-    EXPECT_FALSE(h.splash.visible);
-    EXPECT_TRUE(h.instanceLock.created.isEmpty());
-    EXPECT_TRUE(h.main().skin().movie().isEmpty());
-    EXPECT_FALSE(QFile::exists(h.configPath()));
-    EXPECT_FALSE(h.program->barLoaded());
+    h.writeConfig(h.validSettings());
+    h.drives.drives = {{QStringLiteral("/dev/sr0"), QStringLiteral("HOLIDAY")}};
+    h.discDevices.drives = {QStringLiteral("/dev/sr0")};
+    ASSERT_TRUE(h.start());
+    ASSERT_TRUE(h.instanceChannel.received);
+    // Minimized to the taskbar, as the bar's minimize button leaves it.
+    h.bar().gui_FSCommand(QStringLiteral("ID_FS_mini"), QString());
+    ASSERT_FALSE(h.main().isVisible());
+
+    for (const QString& refused : {QStringLiteral("/nowhere/holiday.iso"), QStringLiteral("--help"),
+                                   QStringLiteral("dvd:///dev/sr0")})
+        h.instanceChannel.received(refused);
+    EXPECT_TRUE(h.player->calls.filter(QStringLiteral("addTarget")).isEmpty());
+    EXPECT_TRUE(h.main().isVisible());
+    EXPECT_FALSE(h.bar().isMinimized());
+
+    h.instanceChannel.received(QStringLiteral("/dev/sr0/"));
+    EXPECT_EQ(h.program->drives.currentDrive, QStringLiteral("/dev/sr0"));
+    EXPECT_EQ(h.player->calls.filter(QStringLiteral("addTarget")).size(), 1);
 }
 
 TEST(Startup, ALoadedFileIsPatchedInMemoryOnly) {
@@ -276,7 +332,9 @@ TEST(Startup, MissingSkinFilesStopTheProgram) {
     EXPECT_ANY_THROW(h.start());
 }
 
-TEST(Startup, TheWindowsSitOneAboveTheOtherCentredAboveTheScreensBottom) {
+// The test screen (800 x 600) is too small for the windows one above the other: they open where
+// the placement rule puts them, wholly on the screen.
+TEST(Startup, TheWindowsOpenWhereThePlacementRulePutsThemWhollyOnTheScreen) {
     ProgramHarness h;
     h.writeConfig(h.validSettings());
     ASSERT_TRUE(h.start());
@@ -286,10 +344,11 @@ TEST(Startup, TheWindowsSitOneAboveTheOtherCentredAboveTheScreensBottom) {
     EXPECT_EQ(main.size(), h.playerStageSize);
     EXPECT_EQ(h.main().skin().widget()->size(), h.playerStageSize);
     EXPECT_EQ(bar.size(), QSize(485, 301));
-    EXPECT_EQ(main.y() + main.height(), bar.y());
-    EXPECT_EQ(bar.y() + bar.height(), screen.height() - 30);
-    EXPECT_EQ(main.x(), (screen.width() - main.width()) / 2);
-    EXPECT_EQ(bar.x(), (screen.width() - bar.width()) / 2);
+    const WindowPlaces places = placeWindows(screen, bar.size(), main.size());
+    EXPECT_EQ(main, places.video);
+    EXPECT_EQ(bar, places.bar);
+    EXPECT_TRUE(screen.contains(main));
+    EXPECT_TRUE(screen.contains(bar));
     // The video area and its cover sit at the top left, above the skin.
     EXPECT_EQ((&h.program->player())->widget()->geometry(), QRect(0, 0, 385, 283));
     EXPECT_EQ(control<QWidget>(h.main(), "logoHide")->geometry(), QRect(0, 0, 385, 283));

@@ -78,6 +78,11 @@ void FakePlayer::takeSnapshot() {
     snapshotFile = onSnapshot ? onSnapshot() : QString();
 }
 
+void FakePlayer::setTitle(int index) {
+    calls << QStringLiteral("setTitle(%1)").arg(index);
+    if (pos >= 0) titleIndex = index;
+}
+
 void FakePlayer::setFullScreen(bool on) {
     calls << QStringLiteral("setFullScreen(%1)").arg(on ? 1 : 0);
     isFullScreen = on;

@@ -52,6 +52,8 @@ public:
     void setChapter(int index) override;
     bool fullScreen() const override { return isFullScreen; }
     void setFullScreen(bool on) override;
+    void setFullScreenControls(QWidget* controls) override { fullScreenControls = controls; }
+    void setTitle(int index) override;
     void showNotice(const QString& text) override;
     void setSnapshotFolder(const QString& folder) override { snapshotFolder = folder; }
     QString lastSnapshot() const override { return snapshotFile; }
@@ -68,6 +70,7 @@ public:
     int count = 0;
     bool muted = false;
     bool isFullScreen = false;
+    QWidget* fullScreenControls = nullptr;  // what setFullScreenControls() handed in
     QList<PlayerChoice> audio;
     int audioId = -1;
     QList<PlayerChoice> subtitles;

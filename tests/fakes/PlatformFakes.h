@@ -5,6 +5,7 @@
 #include "platform/DiscFileDialog.h"
 #include "platform/DiskSpace.h"
 #include "platform/FolderDialog.h"
+#include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OpticalDrives.h"
@@ -87,6 +88,22 @@ public:
     QStringList created;
 };
 
+// Records what was handed over; answers as the test says. A test plays a second start by
+// calling `received`.
+class FakeInstanceChannel : public InstanceChannel {
+public:
+    void listen(std::function<void(const QString&)> receiver) override {
+        received = std::move(receiver);
+    }
+    Handover handOver(const QString& argument, int) override {
+        handedOver.append(argument);
+        return answer;
+    }
+    std::function<void(const QString&)> received;  // set once the program listens
+    QStringList handedOver;
+    Handover answer = Handover::Delivered;
+};
+
 class FakeDrives : public OpticalDrives {
 public:
     std::vector<OpticalDrive> list() override {
@@ -103,6 +120,8 @@ public:
 // readable file without a disc label.
 class FakeDiscDevices : public DiscDevices {
 public:
+    QString fingerprint(const QString& path) override { return fingerprints.value(path); }
+    QMap<QString, QString> fingerprints;  // none for a path not listed
     bool isDrive(const QString& path) override { return drives.contains(path); }
     std::optional<QString> driveOf(const QString& path) override {
         if (drives.contains(path)) return path;

@@ -103,6 +103,7 @@ Platform ProgramHarness::fakePlatform() {
     platform.wallpaper = &wallpaper;
     platform.diskSpace = &diskSpace;
     platform.instanceLock = &instanceLock;
+    platform.instanceChannel = &instanceChannel;
     platform.autoPlay = &autoPlay;
     platform.folderDialog = &folderDialog;
     platform.discFileDialog = &discFileDialog;

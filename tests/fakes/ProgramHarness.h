@@ -64,6 +64,7 @@ public:
     FakeWaits waits{journal};
     FakeSplash splash{journal};
     FakeInstanceLock instanceLock;
+    FakeInstanceChannel instanceChannel;
     FakeDrives drives;
     FakeDiscDevices discDevices;
     FakeTray tray;

@@ -20,7 +20,7 @@ for f in lib/vidora/Vidora lib/vidora/Splash.spl lib/vidora/Resources/Player.swf
   [ -f "$f" ] || fail "$f is not installed"
 done
 [ -x lib/vidora/Vidora ] || fail "the program is not executable"
-(cd "$build/Vidora" && find . -type f ! -name 'Config.cfg*' ! -name errorlog.txt ! -name '.*' |
+(cd "$build/Vidora" && find . -type f ! -name 'Config.cfg*' ! -name errorlog.txt ! -name Resume.ini ! -name '.*' |
   LC_ALL=C sort) >"$prefix.expected"
 (cd lib/vidora && find . -type f | LC_ALL=C sort) >"$prefix.installed"
 diff -u "$prefix.expected" "$prefix.installed" || fail "the program folder differs from the build's"

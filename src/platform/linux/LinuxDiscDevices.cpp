@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxDiscDevices.h"
 
 #include "drives/DrivesLog.h"
+#include "platform/linux/DiscFingerprint.h"
 #include "platform/linux/DiscLabel.h"
 #include "platform/linux/DriveProbes.h"
 #include "platform/linux/LinuxOpticalDrives.h"
@@ -62,6 +63,12 @@ DriveStatus LinuxDiscDevices::status(const QString& path) {
 
 std::optional<QString> LinuxDiscDevices::label(const QString& path) {
     return isBlockDevice(path) ? readDriveLabel(path) : readDiscLabel(path);
+}
+
+QString LinuxDiscDevices::fingerprint(const QString& path) {
+    // A drive is read only with a disc in it and its tray shut.
+    if (isBlockDevice(path) && status(path) != DriveStatus::DiscOk) return {};
+    return discFingerprint(path);
 }
 
 }  // namespace vidora

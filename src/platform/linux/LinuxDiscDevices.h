@@ -14,6 +14,7 @@ public:
     std::optional<QString> driveOf(const QString& path) override;
     DriveStatus status(const QString& path) override;
     std::optional<QString> label(const QString& path) override;
+    QString fingerprint(const QString& path) override;
 };
 
 }  // namespace vidora

@@ -9,6 +9,7 @@
 #include "platform/linux/LinuxOpticalDrives.h"
 #include "platform/linux/LinuxTrayControl.h"
 #include "platform/linux/LinuxUserFolders.h"
+#include "platform/linux/LocalSocketInstanceChannel.h"
 #include "platform/linux/LockFileInstanceLock.h"
 #include "platform/linux/QtFolderDialog.h"
 #include "platform/linux/QtMessageBoxes.h"
@@ -51,6 +52,7 @@ struct LinuxPlatform::Services {
     DesktopWallpaper wallpaper;
     StorageDiskSpace diskSpace;
     LockFileInstanceLock instanceLock{QStringLiteral("Reelcraft.wsVidora")};
+    LocalSocketInstanceChannel instanceChannel{QStringLiteral("Reelcraft.wsVidora")};
     QtFolderDialog folderDialog;
     QtDiscFileDialog discFileDialog{discDevices};
     XdgAutoPlay autoPlay;
@@ -90,6 +92,7 @@ Platform LinuxPlatform::platform() const {
     platform.wallpaper = &services_->wallpaper;
     platform.diskSpace = &services_->diskSpace;
     platform.instanceLock = &services_->instanceLock;
+    platform.instanceChannel = &services_->instanceChannel;
     platform.autoPlay = &services_->autoPlay;
     platform.folderDialog = &services_->folderDialog;
     platform.discFileDialog = &services_->discFileDialog;
