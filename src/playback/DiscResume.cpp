@@ -103,7 +103,7 @@ void DiscResume::remember() {
     if (!fingerprint_.isEmpty() && !target_ && player_.position() >= 0 && !player_.inDiscMenu()) {
         const int seconds = player_.time();
         const int length = player_.length();
-        if (length > 0 && length - seconds <= kEndSeconds)
+        if (length > 0 && length - seconds <= std::min(kEndSeconds, length / 20))
             forget(data_, fingerprint_);
         else if (length > 0 && seconds >= kMinSeconds)
             // A title without chapters has none to tell (-1).

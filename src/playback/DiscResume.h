@@ -25,7 +25,8 @@ class DiscResume : public QObject {
     Q_OBJECT
 public:
     // How far into a title a place is worth keeping, and how close to its end a title counts as
-    // watched (its place is then forgotten).
+    // watched (its place is then forgotten): the last kEndSeconds, or the last twentieth of a
+    // shorter title.
     static constexpr int kMinSeconds = 10;
     static constexpr int kEndSeconds = 30;
 

@@ -22,8 +22,14 @@ TEST(Resume, ADiscStartedAgainResumesWhereItWasStopped) {
     ASSERT_TRUE(p.playTitle());
     PlayerControl* stage = &p.program->player();
 
-    // Two thirds into the one-minute title, paused: the picture there stands.
-    stage->setPosition(0.67f);
+    // Well into the one-minute title, paused: the picture there stands.
+    stage->setPosition(0.6f);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<int> shown = sampleFrameOnScreen(stage->widget());
+            return shown && *shown > 30 * kSampleFramesPerSecond;
+        },
+        20000));
     p.bar().gui_FSCommand(QStringLiteral("pause"), QString());
     const std::optional<int> stopped = waitForStandingPicture(stage->widget(), 20000);
     ASSERT_TRUE(stopped);

@@ -96,6 +96,8 @@ TEST(Resume, AStopKeepsThePlaceOfTheDisc) {
     const Case cases[] = {
         {"in the film", 754, false, ResumePoint{kPrint, QStringLiteral("HOLIDAY"), 2, 4, 754}},
         {"at its end", 3600 - DiscResume::kEndSeconds, false, std::nullopt},
+        {"a minute before its end", 3600 - 60, false,
+         ResumePoint{kPrint, QStringLiteral("HOLIDAY"), 2, 4, 3540}},
         {"in its first seconds", DiscResume::kMinSeconds - 1, false, before},
         {"in a menu", 754, true, before},
     };

@@ -2,7 +2,7 @@
 // this folder): the screen is 640 x 512 in the windows' units, too small for the two windows one
 // above the other, and both still open wholly on it, the video area and its notices in sight.
 #include "Controls.h"
-#include "RealProgram.h"
+#include "app/RealProgram.h"
 
 #include <gtest/gtest.h>
 
