@@ -13,6 +13,20 @@
 
 namespace vidora {
 
+namespace {
+constexpr QSize kIconSize{24, 24};
+}  // namespace
+
+QIcon FullScreenBar::whiteIcon(QStyle::StandardPixmap icon) const {
+    // The style's shape in white, to stand out on the dark bar; disabled, Qt greys it.
+    QPixmap pixmap = style()->standardIcon(icon).pixmap(kIconSize, devicePixelRatioF());
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), Qt::white);
+    painter.end();
+    return QIcon(pixmap);
+}
+
 FullScreenBar::FullScreenBar(Program& program, MainForm& main) : QWidget(&main), program_(program) {
     setObjectName(QStringLiteral("fullScreenBar"));
     hide();
@@ -23,8 +37,8 @@ FullScreenBar::FullScreenBar(Program& program, MainForm& main) : QWidget(&main),
                                               void (MainForm::*procedure)()) {
         auto* tool = new QToolButton(this);
         tool->setObjectName(QLatin1String(name));
-        if (icon != QStyle::SP_CustomBase) tool->setIcon(style()->standardIcon(icon));
-        tool->setIconSize(QSize(24, 24));
+        if (icon != QStyle::SP_CustomBase) tool->setIcon(whiteIcon(icon));
+        tool->setIconSize(kIconSize);
         tool->setAutoRaise(true);
         // The keys stay with the full-screen video.
         tool->setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QIcon>
+#include <QStyle>
 #include <QWidget>
 
 class QLabel;
@@ -26,6 +28,7 @@ protected:
 
 private:
     void showTime();
+    QIcon whiteIcon(QStyle::StandardPixmap icon) const;
 
     Program& program_;
     QToolButton* rewind_;
