@@ -86,6 +86,9 @@ void FullScreenBar::retranslate() {
     snapshot_->setText(program_.caption(keys::kTipSnapshot));
     snapshot_->setToolTip(program_.caption(keys::kTipSnapshot));
     leave_->setToolTip(program_.caption(keys::kLeaveFullScreen));
+    // What a screen reader says of each button: what its tooltip says.
+    for (QToolButton* tool : {rewind_, play_, pause_, stop_, forward_, snapshot_, leave_})
+        tool->setAccessibleName(tool->toolTip());
     showTime();
     adjustSize();
 }

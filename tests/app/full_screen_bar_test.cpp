@@ -56,6 +56,8 @@ TEST(FullScreenBar, ItsButtonsRunTheTransportAndItFollowsTheState) {
     h.useLanguage("German.ini");
     EXPECT_EQ(control<QToolButton>(*bar, "fullScreenLeave")->toolTip(),
               QStringLiteral("Vollbild verlassen"));
+    EXPECT_EQ(control<QToolButton>(*bar, "fullScreenLeave")->accessibleName(),
+              QStringLiteral("Vollbild verlassen"));
 }
 
 }  // namespace
