@@ -47,6 +47,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 VIDORA_LOGGING_CATEGORY(lcApp, "vidora.app")
 
@@ -161,12 +162,22 @@ MainForm::MainForm(Program& program) : program_(program) {
     keyboard_->addSkin(player);
     followPlayback();
 
-    // The progress timer runs from the creation of the main window until it closes.
+    // The progress timer runs from the creation of the main window until it closes, except
+    // while the program is idle: it sleeps then, and starts again as a disc opens. It starts
+    // again only when it was the tick that stopped it.
     movieTimer = new QTimer(this);
     movieTimer->setObjectName(QStringLiteral("movieTimer"));
     movieTimer->setInterval(10);
     connect(movieTimer, &QTimer::timeout, this, &MainForm::movieTimer_Timer);
     movieTimer->start();
+    connect(&program_.progress(), &ProgressTick::awakeChanged, this, [this](bool awake) {
+        if (!awake && movieTimer->isActive()) {
+            movieTimer->stop();
+            tickSleeps_ = true;
+        } else if (awake && std::exchange(tickSleeps_, false)) {
+            movieTimer->start();
+        }
+    });
 
     // Main window initialization: the splash stays up until start-up closes it.
     program_.platform().splash->show(program_.appDir() + QStringLiteral("/Splash.spl"));

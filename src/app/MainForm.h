@@ -115,7 +115,8 @@ private:
     QProgressBar* movieProgress;
     QLabel* timeElapsed;
     QTimer* movieTimer;
-    QLabel* idleHint;  // on the black cover
+    bool tickSleeps_ = false;  // the tick stopped movieTimer while idle
+    QLabel* idleHint;          // on the black cover
 
     std::unique_ptr<SkinMovie> playerOwner_;
     std::unique_ptr<KeyboardRouter> keyboard_;

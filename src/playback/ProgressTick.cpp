@@ -15,10 +15,15 @@ ProgressTick::ProgressTick(PlayerControl& player, PlaybackState& state,
     : player_(player), state_(state), screenSaver_(screenSaver) {
     // Before the windows hear of the frame, so that the texts go out with its picture.
     connect(&player_, &PlayerControl::videoFrame, this, &ProgressTick::showPausedPicturePosition);
+    // Every way of opening a disc shows its loading text first.
+    connect(&state_, &PlaybackState::timeChanged, this, [this] {
+        if (state_.loading()) setAwake(true);
+    });
 }
 
 void ProgressTick::tick() {
     bool discPlays = false;
+    bool idle = false;
     try {
         const float position = player_.position();
         const bool playing = player_.playing();
@@ -34,6 +39,7 @@ void ProgressTick::tick() {
             }
             state_.setCovered(true);
             state_.setActivity(PlaybackState::Activity::Stopped);
+            idle = !state_.loading();
         } else if (playing) {
             showTimeAndKnob(position);
             state_.setCovered(false);
@@ -56,6 +62,13 @@ void ProgressTick::tick() {
     // program does not use: the screen saver is kept away here, and let back within a tick.
     screenSaver_.follow(discPlays);
     Q_EMIT ticked();
+    if (idle) setAwake(false);
+}
+
+void ProgressTick::setAwake(bool awake) {
+    if (awake == awake_) return;
+    awake_ = awake;
+    Q_EMIT awakeChanged(awake);
 }
 
 void ProgressTick::showTimeAndKnob(float position) {

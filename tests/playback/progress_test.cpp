@@ -2,11 +2,16 @@
 #include "Controls.h"
 #include "QStringPrinter.h"
 #include "fakes/ProgramHarness.h"
+#include "playback/MediaSession.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace vidora::test {
 namespace {
@@ -189,6 +194,85 @@ TEST_F(Progress, AMousePressOnTheBarItselfSeeks) {
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(150, 8));
     EXPECT_EQ(h.player->calls, QStringList{QStringLiteral("setPosition(0.5)")});
     EXPECT_FLOAT_EQ(h.player->pos, 0.5f);
+}
+
+// The real timer, untouched: it only fires inside an event loop, which this test never runs, so
+// the test ticks by hand and reads whether the timer would go on.
+TEST(TickSleep, TheTickSleepsWhileIdleAndEveryWayOfOpeningADiscWakesIt) {
+    ProgramHarness h;
+    h.writeConfig(h.validSettings());
+    ASSERT_TRUE(h.start());
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("holiday.iso"));
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096);
+    file.close();
+    h.discDevices.labels[image] = QStringLiteral("HOLIDAY");
+    h.drives.drives = {{QStringLiteral("/dev/sr0"), QStringLiteral("FILM")}};
+    QTimer* timer = control<QTimer>(h.main(), "movieTimer");
+    const auto tick = [&] { h.main().movieTimer_Timer(); };
+
+    ASSERT_TRUE(timer->isActive());
+    tick();  // idle after start-up
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(control<QWidget>(h.main(), "logoHide")->isHidden());
+    EXPECT_FALSE(control<QPushButton>(h.main(), "playButton")->isEnabled());
+    EXPECT_TRUE(control<QLabel>(h.main(), "timeElapsed")->text().isEmpty());
+
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } ways[] = {
+        {"the drive menu",
+         [&] {
+             h.program->discStart().listDrives();
+             controls<QAction>(h.options(), "dvdsList")[0]->trigger();
+         }},
+        // Also what a start by the desktop's AutoPlay and a restart after new options run.
+        {"a drive named on the command line",
+         [&] { h.program->discStart().play(QStringLiteral("/dev/sr0/")); }},
+        {"the disc image chooser",
+         [&] {
+             h.discFileDialog.answers = {image};
+             h.options().openImageCommand_Click();
+         }},
+        {"the control bar's Play after Stop",
+         [&] { h.bar().gui_FSCommand(QStringLiteral("play"), QString()); }},
+        {"the media controls' Play", [&] { h.program->mediaSession().play(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.open();
+        EXPECT_TRUE(timer->isActive());
+        // Still opening: the ticks go on.
+        h.player->isPlaying = false;
+        h.player->pos = -1.0f;
+        tick();
+        EXPECT_TRUE(timer->isActive());
+        // Playing, then paused: they go on.
+        h.player->isPlaying = true;
+        h.player->pos = 0.1f;
+        tick();
+        EXPECT_TRUE(control<QPushButton>(h.main(), "stopButton")->isEnabled());
+        h.main().pauseButton_Click();
+        tick();
+        EXPECT_TRUE(timer->isActive());
+        // Stopped: the first idle tick shows the idle state and the ticks sleep.
+        h.main().stopButton_Click();
+        tick();
+        EXPECT_FALSE(timer->isActive());
+        EXPECT_FALSE(control<QWidget>(h.main(), "logoHide")->isHidden());
+        EXPECT_FALSE(control<QPushButton>(h.main(), "stopButton")->isEnabled());
+        EXPECT_TRUE(control<QLabel>(h.main(), "timeElapsed")->text().isEmpty());
+    }
+
+    // A disc that fails to open leaves the program idle: the ticks sleep again.
+    h.player->failPlay = true;
+    h.main().playButton_Click();
+    EXPECT_TRUE(timer->isActive());
+    QCoreApplication::sendPostedEvents();  // the failure arrives
+    tick();
+    EXPECT_FALSE(timer->isActive());
 }
 
 }  // namespace
