@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "platform/FreedMemory.h"
+
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -54,6 +56,7 @@ void Application::setIdentity() {
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    returnLargeBlocksWhenFreed();
     setIdentity();
     // Windows open and close as the program says; the main window's shutdown ends the loop.
     setQuitOnLastWindowClosed(false);
