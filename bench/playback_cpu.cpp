@@ -6,16 +6,21 @@
 //   program  the whole program (skins, progress timer, control bar) on its real services
 //   idle     the whole program with nothing open
 //   tick     a Qt application with one window and an empty 10 ms timer: what the progress
-//            timer's wake-ups alone cost on this machine, the floor of idle
+//            timer's wake-ups alone cost on this machine
+//   cycles   the whole program playing the disc, then `seconds` times Stop and Play: the
+//            memory it holds after the first start and after each cycle
 // The playing modes measure steady playing: CPU seconds over `seconds` seconds of the sample
 // disc's title from its fifth second on. floor and program also measure their start-up: from
 // main() to the disc's first frame decoded (floor), or to both windows shown and the disc's
 // first frame on screen (program). bench/run-playback-cpu runs them all and prints ratios.
 //
-//   playback_cpu <floor|control|program|idle|tick> <program folder> <disc image> [seconds]
+//   playback_cpu <floor|control|program|idle|tick|cycles> <program folder> <disc image>
+//                [seconds]
 //
-// Prints one line: mode=... seconds=... cpu_seconds=... per_second=... [startup_ms=...]
-// peak_rss_mb=...
+// Prints "steady" as the measured part starts (bench/side-by-side measures the process and its
+// X server from there on), then one line: mode=... seconds=... cpu_seconds=... per_second=...
+// [startup_ms=...] peak_rss_mb=...; cycles prints mode=cycles rss_mb=<after the start>,<after
+// each cycle>... growth_mb=... peak_rss_mb=...
 #include "CpuTime.h"
 #include "app/Application.h"
 #include "app/MainForm.h"
@@ -64,6 +69,31 @@ double peakRssMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+// The memory the process holds now.
+double rssMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// The context switches of all the process's threads so far, ended threads included: each one
+// a sleep or a wake-up.
+long long contextSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+// The measured part starts.
+void announceSteady() {
+    std::puts("steady");
+    std::fflush(stdout);
 }
 
 void report(const char* mode, int seconds, double cpu, qint64 startupMs,
@@ -142,6 +172,7 @@ int runFloor(const QString& disc, int seconds) {
                            libvlc_media_player_get_time(player) >= kSteadyFromSecond * 1000;
                 },
                 30000)) {
+            announceSteady();
             const double start = cpuSeconds();
             std::this_thread::sleep_for(std::chrono::seconds(seconds));
             report("floor", seconds, cpuSeconds() - start, startupMs);
@@ -306,6 +337,7 @@ int runControl(const QString& disc, int seconds) {
     player.addTarget(vidora::discLocator(disc), {}, vidora::PlayerControl::kReplacePlaylist, 0);
     player.play();
     if (!enterTitle(player)) return 1;
+    announceSteady();
     const double start = cpuSeconds();
     runFor(seconds);
     report("control", seconds, cpuSeconds() - start, -1);
@@ -344,9 +376,45 @@ int runProgram(const QString& mode, const QString& folder, const QString& disc, 
         runFor(3);  // start-up settles
     }
     DrawCounter counter(program, program.player().widget()->findChild<vidora::VideoSurface*>());
+    announceSteady();
     const double start = cpuSeconds();
+    const long long switchesBefore = contextSwitches();
     runFor(seconds);
-    report(playing ? "program" : "idle", seconds, cpuSeconds() - start, startupMs, counter.text());
+    const double cpu = cpuSeconds() - start;
+    // Includes the run's own end: one timer, one wake-up.
+    const QString switches =
+        QStringLiteral(" context_switches=%1").arg(contextSwitches() - switchesBefore);
+    report(playing ? "program" : "idle", seconds, cpu, startupMs, counter.text() + switches);
+    return 0;
+}
+
+// Stop and Play, `count` times, each Play waiting for the disc's picture on screen and two
+// seconds of playing: what the program holds after each disc start.
+int runCycles(const QString& folder, const QString& disc, int count) {
+    vidora::LinuxPlatform desktop(folder);
+    vidora::Program program(desktop.platform());
+    if (!program.start(disc)) return 1;
+    auto* surface = program.player().widget()->findChild<vidora::VideoSurface*>();
+    if (surface == nullptr) return 1;
+    const vidora::PlaybackState& state = program.playback();
+    const auto pictureShown = [&] {
+        return program.player().playing() && surface->hasFrame() && !state.covered();
+    };
+    if (!runUntil(pictureShown, 30000)) return 1;
+    runFor(2);
+    QStringList rss{QString::number(rssMb(), 'f', 0)};
+    const double first = rssMb();
+    for (int cycle = 0; cycle < count; ++cycle) {
+        program.mainForm().stopButton_Click();
+        if (!runUntil([&] { return !program.player().playing() && state.covered(); }, 30000))
+            return 1;
+        program.mainForm().playButton_Click();
+        if (!runUntil(pictureShown, 30000)) return 1;
+        runFor(2);
+        rss << QString::number(rssMb(), 'f', 0);
+    }
+    std::printf("mode=cycles cycles=%d rss_mb=%s growth_mb=%.0f peak_rss_mb=%.0f\n", count,
+                qPrintable(rss.join(QLatin1Char(','))), rssMb() - first, peakRssMb());
     return 0;
 }
 
@@ -356,8 +424,8 @@ int main(int argc, char** argv) {
     sinceMain.start();
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: playback_cpu <floor|control|program|idle|tick> <program folder> "
-                     "<disc> [seconds]\n");
+                     "usage: playback_cpu <floor|control|program|idle|tick|cycles> <program "
+                     "folder> <disc> [seconds]\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -372,7 +440,8 @@ int main(int argc, char** argv) {
     // its folder.
     QTemporaryDir folder;
     QTemporaryDir runtime;
-    if (mode == QLatin1String("program") || mode == QLatin1String("idle")) {
+    if (mode == QLatin1String("program") || mode == QLatin1String("idle") ||
+        mode == QLatin1String("cycles")) {
         prepareProgramFolder(folder, programFolder);
         // A runtime folder of its own: a Vidora running elsewhere holds the instance lock of
         // the user's.
@@ -387,6 +456,7 @@ int main(int argc, char** argv) {
     if (mode == QLatin1String("tick")) return runTick(seconds);
     if (mode == QLatin1String("program") || mode == QLatin1String("idle"))
         return runProgram(mode, folder.path(), disc, seconds);
+    if (mode == QLatin1String("cycles")) return runCycles(folder.path(), disc, seconds);
     std::fprintf(stderr, "unknown mode %s\n", argv[1]);
     return 2;
 }
