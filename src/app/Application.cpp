@@ -1,7 +1,5 @@
 #include "app/Application.h"
 
-#include "platform/FreedMemory.h"
-
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -56,7 +54,6 @@ void Application::setIdentity() {
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    returnLargeBlocksWhenFreed();
     setIdentity();
     // Windows open and close as the program says; the main window's shutdown ends the loop.
     setQuitOnLastWindowClosed(false);

@@ -12,6 +12,7 @@
 #include "app/StartupFiles.h"
 #include "app/WindowPlacement.h"
 #include "drives/DiscStart.h"
+#include "platform/FreedMemory.h"
 #include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"
 #include "platform/MessageBoxes.h"
@@ -174,6 +175,8 @@ MainForm::MainForm(Program& program) : program_(program) {
         if (!awake && movieTimer->isActive()) {
             movieTimer->stop();
             tickSleeps_ = true;
+            // A disc that played has stopped: what it held is free.
+            if (program_.playback().discLoaded()) returnFreedMemory();
         } else if (awake && std::exchange(tickSleeps_, false)) {
             movieTimer->start();
         }

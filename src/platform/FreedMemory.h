@@ -2,12 +2,13 @@
 
 namespace vidora {
 
-// Large blocks (the engine's picture and decoder buffers, from 128 KiB up) go back to the
-// system as soon as they are freed, and never stay in the heap for reuse. By default the C
-// library raises that limit after the first large block is freed, and from then on keeps what
-// each disc start allocated: every Stop and Play left the process about 5 MB larger, up to
-// some 60 MB more. Steady playing allocates no large blocks, so this costs it nothing. Called
-// once, at the start of the process.
-void returnLargeBlocksWhenFreed();
+// Gives what a stopped disc's playing held back to the system, and from then on every large
+// block (the engine's picture and decoder buffers, from 128 KiB up) as soon as it is freed.
+// By default the C library raises its limit for large blocks after the first one is freed and
+// keeps every freed buffer for reuse: each Stop and Play left the process about 5 MB larger.
+// Not done before the first disc has played: large blocks taken one by one from the system
+// make the first start some 50 ms slower. Steady playing allocates no large blocks, so it
+// costs playing nothing. Takes a few milliseconds: for a moment when nothing plays.
+void returnFreedMemory();
 
 }  // namespace vidora

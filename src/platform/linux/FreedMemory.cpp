@@ -4,10 +4,12 @@
 
 namespace vidora {
 
-void returnLargeBlocksWhenFreed() {
-    // The C library's own starting value; setting it keeps it there.
+void returnFreedMemory() {
+    // The C library's own starting values; setting them keeps them there.
     constexpr int kLargeBlockBytes = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
+    malloc_trim(0);
 }
 
 }  // namespace vidora
