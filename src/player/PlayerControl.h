@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/CaptureSettings.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -113,6 +115,11 @@ public:
     virtual void setSnapshotFolder(const QString& folder) = 0;
     // The file the last takeSnapshot() wrote; empty when it wrote none.
     virtual QString lastSnapshot() const = 0;
+    // How takeSnapshot() names, encodes and sizes its pictures from now on, and the name of the
+    // disc they come from (for their names and metadata): the numbered names keep the target's
+    // prefix, the rest is `settings`'. Until it is first called the target's snapshot options
+    // decide alone.
+    virtual void setCapture(const CaptureSettings& settings, const QString& discLabel) = 0;
 
 Q_SIGNALS:
     // The engine gave up on the current item after it was started (unreadable disc, broken

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace vidora {
 
@@ -10,6 +11,13 @@ QSize displaySize(QSize frame, QSize sampleAspect) {
     if (sampleAspect.width() <= 0 || sampleAspect.height() <= 0) return frame;
     const double width = double(frame.width()) * sampleAspect.width() / sampleAspect.height();
     return {std::max(1, int(std::lround(width))), frame.height()};
+}
+
+QSize displayAspectOf(QSize frame, QSize sampleAspect) {
+    const QSize shown = displaySize(frame, sampleAspect);
+    if (shown.isEmpty()) return {};
+    const int divisor = std::gcd(shown.width(), shown.height());
+    return QSize(shown.width() / divisor, shown.height() / divisor);
 }
 
 QRect letterboxRect(QSize display, const QRect& area) {

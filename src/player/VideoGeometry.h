@@ -11,6 +11,10 @@ namespace vidora {
 // unknown ratio (a zero or negative side) counts as square pixels.
 QSize displaySize(QSize frame, QSize sampleAspect);
 
+// The shape a frame shows in, in its smallest whole terms: 4:3 for PAL's 720 x 576 at 16:15,
+// 16:9 at 64:45. Empty for an empty frame.
+QSize displayAspectOf(QSize frame, QSize sampleAspect);
+
 // The largest rectangle with the proportions of `display` centred in `area`; the rest of the
 // area shows black bars (above and below, or left and right).
 QRect letterboxRect(QSize display, const QRect& area);

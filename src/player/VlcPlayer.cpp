@@ -1,5 +1,6 @@
 #include "player/VlcPlayer.h"
 
+#include "capture/StillWriter.h"
 #include "platform/WholeFile.h"
 #include "player/EngineLog.h"
 #include "player/FrameExchange.h"
@@ -466,13 +467,35 @@ void VlcPlayer::takeSnapshot() {
     }
     SnapshotSettings settings = loadedSnapshot_;
     if (!snapshotFolder_.isEmpty()) settings.folder = snapshotFolder_;
+    // Where the frame came from, for the name and the metadata. The time is the engine's clock,
+    // which names the frame on screen once a pause or a paused jump has taken effect.
+    StillOrigin origin;
+    origin.discLabel = capture_ ? capture_->discLabel : QString();
+    const int titleIndex = libvlc_media_player_get_title(player_.get());
+    const int chapterIndex = libvlc_media_player_get_chapter(player_.get());
+    // The engine counts a disc's menu as title 0, so its titles keep the disc's own numbers.
+    origin.title = qMax(titleIndex, 0);
+    origin.chapter = inDiscMenu() || chapterIndex < 0 ? 0 : chapterIndex + 1;
+    origin.timeMs = qMax<libvlc_time_t>(libvlc_media_player_get_time(player_.get()), 0);
+    origin.storedSize = frame.size();
+    origin.displayAspect = displayAspectOf(frame.size(), sampleAspect);
+    origin.captured = QDateTime::currentDateTime();
     try {
-        lastSnapshot_ = writeSnapshot(atDisplayAspect(frame, sampleAspect), settings);
+        lastSnapshot_ =
+            capture_
+                ? writeStill(stillPicture(frame, sampleAspect, capture_->settings.size), origin,
+                             capture_->settings, snapshotFolder(settings), settings.prefix)
+                : writeSnapshot(atDisplayAspect(frame, sampleAspect), settings, origin.captured,
+                                origin);
         if (!lastSnapshot_.isEmpty()) qCDebug(lcPlayer) << "snapshot written to" << lastSnapshot_;
     } catch (const FileWriteError& error) {
         qCWarning(lcPlayer) << "snapshot not written:" << error.what();
         Q_EMIT snapshotNotWritten(snapshotFolder(settings), error.diskFull());
     }
+}
+
+void VlcPlayer::setCapture(const CaptureSettings& settings, const QString& discLabel) {
+    capture_ = Capture{settings, discLabel};
 }
 
 void VlcPlayer::refreshSampleAspect() {

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vidora {
@@ -78,6 +79,7 @@ public:
     void showNotice(const QString& text) override;
     void setSnapshotFolder(const QString& folder) override { snapshotFolder_ = folder; }
     QString lastSnapshot() const override { return lastSnapshot_; }
+    void setCapture(const CaptureSettings& settings, const QString& discLabel) override;
 
     // Beyond the seam: the mute state toggleMute() flips, and the notice on screen now.
     bool muted() const { return muted_; }
@@ -134,6 +136,11 @@ private:
     SnapshotSettings loadedSnapshot_;
     QString snapshotFolder_;  // over the loaded target's snapshot folder when not empty
     QString lastSnapshot_;
+    struct Capture {
+        CaptureSettings settings;
+        QString discLabel;
+    };
+    std::optional<Capture> capture_;  // none: the target's snapshot options alone
     int volume_ = 50;
     bool muted_ = false;
     int aspectTries_ = 0;

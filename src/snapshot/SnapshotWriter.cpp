@@ -1,11 +1,11 @@
 #include "snapshot/SnapshotWriter.h"
 
+#include "capture/StillWriter.h"
 #include "player/PlayerLog.h"
 #include "snapshot/SnapshotNaming.h"
 
 #include "platform/WholeFile.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -37,7 +37,7 @@ FileFormat fileFormat(const QString& requested) {
 }  // namespace
 
 QString writeSnapshot(const QImage& picture, const SnapshotSettings& settings,
-                      const QDateTime& moment) {
+                      const QDateTime& moment, const StillOrigin& origin) {
     if (picture.isNull()) return {};
     const QDir folder(snapshotFolder(settings));
     if (!folder.exists())
@@ -57,13 +57,9 @@ QString writeSnapshot(const QImage& picture, const SnapshotSettings& settings,
     const QString path = folder.filePath(name);
 
     // Encoded in memory first, so that the file is written in one checked piece.
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format.writerFormat);
-    writer.setQuality(90);
-    if (!writer.write(picture)) {
-        qCWarning(lcPlayer) << "cannot encode snapshot" << path << writer.errorString();
+    const QByteArray encoded = encodeStill(picture, format.writerFormat, 90, origin);
+    if (encoded.isEmpty()) {
+        qCWarning(lcPlayer) << "cannot encode snapshot" << path;
         return {};
     }
     writeWholeFile(path, encoded);

@@ -57,6 +57,10 @@ public:
     void showNotice(const QString& text) override;
     void setSnapshotFolder(const QString& folder) override { snapshotFolder = folder; }
     QString lastSnapshot() const override { return snapshotFile; }
+    void setCapture(const CaptureSettings& settings, const QString& label) override {
+        capture = settings;
+        discLabel = label;
+    }
 
     // Emits playbackFailed, as the engine does when it gives up on an item.
     void failPlayback();
@@ -78,11 +82,13 @@ public:
     QList<PlayerChoice> chapterList;
     int chapterIndex = -1;
     int titleIndex = -1;
-    bool discMenu = false;   // the running title is a disc menu
-    QStringList notices;     // every text shown over the video, in order
-    QString snapshotFolder;  // what setSnapshotFolder() set last
-    QString snapshotFile;    // what lastSnapshot() answers; takeSnapshot() sets it from
-                             // onSnapshot's answer
+    bool discMenu = false;    // the running title is a disc menu
+    QStringList notices;      // every text shown over the video, in order
+    QString snapshotFolder;   // what setSnapshotFolder() set last
+    CaptureSettings capture;  // what setCapture() set last
+    QString discLabel;
+    QString snapshotFile;  // what lastSnapshot() answers; takeSnapshot() sets it from
+                           // onSnapshot's answer
     QString lastTarget;
     QStringList lastOptions;
 
