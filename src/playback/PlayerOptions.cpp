@@ -47,7 +47,7 @@ void deleteStagedSnapshots(const QString& folder) {
     // QDir("") would be the current folder, whose files are none of ours.
     if (folder.isEmpty()) return;
     const QStringList names =
-        QDir(folder).entryList({QStringLiteral("IMG_*.jpg")},
+        QDir(folder).entryList({QStringLiteral("IMG_*.jpg"), QStringLiteral("IMG_*.png")},
                                QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
     for (const QString& name : names) {
         const QString path = folder + QLatin1Char('/') + name;

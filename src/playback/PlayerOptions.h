@@ -17,10 +17,10 @@ inline constexpr int kPlayerOptionCount = 10;
 QStringList buildPlayerOptions(const AppSettings& settings, const QString& tempFolder,
                                const QString& wallpaperFolder);
 
-// Deletes the staged snapshot files "IMG_*.jpg" (case as written) of `folder`, in name order;
-// other files stay. An empty folder text names no folder, and a missing folder holds no files:
-// both delete nothing. A file of another user's, or one that cannot be deleted, is skipped
-// with a log line: the call never fails.
+// Deletes the staged snapshot files "IMG_*.jpg" and "IMG_*.png" (case as written) of `folder`,
+// in name order; other files stay. An empty folder text names no folder, and a missing folder
+// holds no files: both delete nothing. A file of another user's, or one that cannot be deleted,
+// is skipped with a log line: the call never fails.
 void deleteStagedSnapshots(const QString& folder);
 
 }  // namespace vidora

@@ -1,5 +1,6 @@
 #include "settings/SettingsStore.h"
 
+#include "capture/CaptureSettingsFile.h"
 #include "platform/UserFolders.h"
 #include "playback/PlayerOptions.h"
 #include "settings/AppSettings.h"
@@ -16,6 +17,10 @@ SettingsStore::SettingsStore(QString settingsDir, AppSettings& settings, QString
 
 QString SettingsStore::configFile() const {
     return settingsDir_ + QStringLiteral("/Config.cfg");
+}
+
+QString SettingsStore::captureFile() const {
+    return settingsDir_ + u'/' + QLatin1String(kCaptureSettingsFileName);
 }
 
 void SettingsStore::load() {

@@ -18,6 +18,8 @@ public:
                   UserFolders& folders);
 
     QString configFile() const;
+    // The capture settings file beside Config.cfg (capture/CaptureSettingsFile.h).
+    QString captureFile() const;
     // Reads Config.cfg into the settings in memory; throws SettingsLoadError.
     void load();
     // Replaces Config.cfg with `settings`; throws SettingsWriteError.

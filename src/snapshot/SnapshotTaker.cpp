@@ -1,6 +1,9 @@
 #include "snapshot/SnapshotTaker.h"
 
 #include "app/Program.h"
+#include "capture/CaptureSettingsFile.h"
+#include "capture/StillMetadata.h"
+#include "drives/DiscStart.h"
 #include "platform/DiskSpace.h"
 #include "platform/MessageBoxes.h"
 #include "platform/UserFolders.h"
@@ -8,6 +11,7 @@
 #include "platform/Wallpaper.h"
 #include "platform/WholeFile.h"
 #include "player/PlayerControl.h"
+#include "settings/SettingsStore.h"
 #include "snapshot/SnapshotFolders.h"
 #include "snapshot/SnapshotLog.h"
 #include "snapshot/StagedSnapshots.h"
@@ -18,6 +22,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 
 #include <cstdint>
 #include <exception>
@@ -35,6 +40,8 @@ SnapshotTaker::SnapshotTaker(Program& program) : program_(program) {
             [this](const QString& folder, bool diskFull) {
                 failure_ = Failure{folder, diskFull};
             });
+    connect(&program_.discStart(), &DiscStart::discNamed, this,
+            [this](const QString&, const QString& name) { discLabel_ = name; });
 }
 
 QString SnapshotTaker::destination() const {
@@ -87,6 +94,14 @@ void SnapshotTaker::take() {
     try {
         failure_.reset();
         stage.setSnapshotFolder(folder);
+        // The capture settings as the file holds them now. A picture staged for the clipboard or
+        // the wallpaper keeps its numbered name, by which a disc start clears what was left.
+        CaptureSettings capture = readCaptureSettings(program_.settingsStore().captureFile());
+        if (staged) capture.names = StillNames::Sequential;
+        // A wallpaper is shown as the viewer sees the frame.
+        if (settings.snapshotTarget == SnapshotTarget::Wallpaper)
+            capture.size = StillSize::AsViewed;
+        stage.setCapture(capture, discLabel_);
         stage.takeSnapshot();
         platform.waits->sleep(kBlockingWaitMs);
         if (const std::optional<Failure> failure = std::exchange(failure_, {})) {
@@ -116,7 +131,12 @@ void SnapshotTaker::take() {
         if (settings.snapshotTarget == SnapshotTarget::Clipboard) {
             QClipboard* clipboard = QGuiApplication::clipboard();
             clipboard->clear();
-            clipboard->setImage(picture);
+            // The picture, and for a text field the description its metadata holds.
+            auto* data = new QMimeData;
+            data->setImageData(picture);
+            if (const QString text = readStillDescription(file); !text.isEmpty())
+                data->setText(text);
+            clipboard->setMimeData(data);
             QFile::remove(file);
             stage.showNotice(program_.caption(keys::kSnapshotCopied));
         } else {

@@ -31,6 +31,7 @@ private:
     QString failureNotice(const QString& folder) const;
 
     Program& program_;
+    QString discLabel_;  // the name of the disc chosen last, for names and metadata
     // Set by the player while a snapshot could not write its file.
     struct Failure {
         QString folder;
