@@ -15,7 +15,8 @@ inline constexpr qsizetype kMaxStillNameBytes = 200;
 //   {label}     the disc's label ("DVD" when it has none)
 //   {title}     the title's number, two digits at least (01)
 //   {chapter}   the chapter's number, two digits at least (03)
-//   {timecode}  the frame's time in its title: 00-41-07.360
+//   {timecode}  the frame's time in its title: 00-41-07.360 (the engine's clock of the title,
+//               which on a disc follows the picture within about a second)
 //   {date}      the day of the capture: 2026-12-13
 //   {time}      the time of day of the capture: 17-06-38
 //   {counter}   the lowest number from 001 that makes the name new

@@ -467,8 +467,9 @@ void VlcPlayer::takeSnapshot() {
     }
     SnapshotSettings settings = loadedSnapshot_;
     if (!snapshotFolder_.isEmpty()) settings.folder = snapshotFolder_;
-    // Where the frame came from, for the name and the metadata. The time is the engine's clock,
-    // which names the frame on screen once a pause or a paused jump has taken effect.
+    // Where the frame came from, for the name and the metadata. The time is the engine's clock:
+    // libvlc 3 gives none with each frame, and a disc's clock moves in steps of its video object
+    // units (about half a second), ahead of the picture by what the engine has buffered.
     StillOrigin origin;
     origin.discLabel = capture_ ? capture_->discLabel : QString();
     const int titleIndex = libvlc_media_player_get_title(player_.get());
