@@ -114,7 +114,8 @@ QString safeFileStem(const QString& stem, qsizetype maxBytes) {
         }
     }
     clean = trimmedOfBlanksAndDots(cutToBytes(trimmedOfBlanksAndDots(clean), maxBytes));
-    if (deviceName(clean)) clean.prepend(u'_');
+    // The mark in front of a device name takes a byte of its own.
+    if (deviceName(clean)) clean = trimmedOfBlanksAndDots(cutToBytes(u'_' + clean, maxBytes));
     return clean.isEmpty() ? kFallbackStem : clean;
 }
 
