@@ -80,7 +80,7 @@ CaptureSettings parseCaptureSettings(const QByteArray& content) {
                             StillNames::Template),
                  settings.names);
         else if (key == u"template")
-            take(value.isEmpty() ? std::nullopt : std::optional(oneLine(value)),
+            take(oneLine(value).isEmpty() ? std::nullopt : std::optional(oneLine(value)),
                  settings.nameTemplate);
         else if (key == u"format")
             take(wordChoice(value, "jpeg", StillFormat::Jpeg, "png", StillFormat::Png),
