@@ -67,6 +67,8 @@ std::optional<KeyCommand> plainKey(int key) {
             return KeyCommand::NextChapter;
         case Qt::Key_F1:
             return KeyCommand::Help;
+        case Qt::Key_O:
+            return KeyCommand::NoticeAction;
         default:
             return std::nullopt;
     }

@@ -32,6 +32,7 @@ enum class KeyCommand {
     Help,
     About,
     Quit,
+    NoticeAction,  // what a click on the notice over the video does (open a snapshot's folder)
 };
 
 // The command of a key press; none for keys the program leaves alone, among them every other

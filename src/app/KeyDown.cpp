@@ -128,6 +128,9 @@ void MainForm::KeyDown(KeyCommand command) {
         case KeyCommand::Quit:
             barCommand("ID_FS_exit");
             break;
+        case KeyCommand::NoticeAction:
+            program_.player().activateNotice();
+            break;
     }
 }
 

@@ -43,6 +43,20 @@ QByteArray encodeStill(const QImage& picture, const QByteArray& format, int qual
                                                       : encoded;
 }
 
+QString nextStillName(const CaptureSettings& settings, const StillOrigin& origin,
+                      const QStringList& existingNames, const QString& sequentialPrefix) {
+    const QString extension = stillExtension(settings.format);
+    return settings.names == StillNames::Template
+               ? templateStillName(settings.nameTemplate, origin, extension, existingNames)
+               : nextSequentialSnapshotName(existingNames, sequentialPrefix, extension);
+}
+
+QStringList folderEntries(const QString& folder) {
+    // Every entry takes its name, whatever its kind and whoever owns it.
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
 QString writeStill(const QImage& picture, const StillOrigin& origin,
                    const CaptureSettings& settings, const QString& folder,
                    const QString& sequentialPrefix) {
@@ -53,13 +67,7 @@ QString writeStill(const QImage& picture, const StillOrigin& origin,
     // A folder whose names cannot be read could hide the one the new still would replace.
     if (!QFileInfo(folder).isReadable())
         throw FileWriteError(folder, QStringLiteral("the folder cannot be read"), false);
-    const QString extension = stillExtension(settings.format);
-    // Every entry takes its name, whatever its kind and whoever owns it.
-    const QStringList existing =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    const QString name = settings.names == StillNames::Template
-                             ? templateStillName(settings.nameTemplate, origin, extension, existing)
-                             : nextSequentialSnapshotName(existing, sequentialPrefix, extension);
+    const QString name = nextStillName(settings, origin, folderEntries(folder), sequentialPrefix);
     const QString path = dir.filePath(name);
     const QByteArray encoded =
         encodeStill(picture, settings.format == StillFormat::Png ? "png" : "jpeg",

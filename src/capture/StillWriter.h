@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace vidora {
 
@@ -16,6 +17,15 @@ inline const QString kSequentialStillPrefix = QStringLiteral("IMG_");
 // ratio; 0 x 0 when unknown) at the size `size` asks: as stored, or scaled to the display
 // aspect as the viewer sees it.
 QImage stillPicture(const QImage& storedFrame, QSize sampleAspect, StillSize size);
+
+// The name writeStill() gives a still from `origin` in a folder holding `existingNames` (every
+// entry of it): numbered `sequentialPrefix`<n>, or the name template filled, with the extension
+// of the settings' format.
+QString nextStillName(const CaptureSettings& settings, const StillOrigin& origin,
+                      const QStringList& existingNames,
+                      const QString& sequentialPrefix = kSequentialStillPrefix);
+// Every entry of `folder`, whatever its kind: the names a new still must not take.
+QStringList folderEntries(const QString& folder);
 
 // The one writer of every still: snapshots, the frames of a burst, thumbnail sheets.
 //

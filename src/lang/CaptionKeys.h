@@ -59,6 +59,30 @@ inline constexpr Caption kOptionsCaption{"70", "Options"};
 inline constexpr Caption kLanguageFrame{"71", "Language"};
 inline constexpr Caption kSelectLanguage{"72", "Select Language:"};
 
+// Options dialog: its pages, and the capture page
+inline constexpr Caption kGeneralPage{"070", "General"};
+inline constexpr Caption kCapturePage{"071", "Capture"};
+inline constexpr Caption kNamesFrame{"072", "File names"};
+inline constexpr Caption kSequentialNames{"073", "Numbered (IMG_00001)"};
+inline constexpr Caption kTemplateNames{"074", "From a template:"};
+inline constexpr Caption kTemplateFields{
+    "075", "Fields: {label} {title} {chapter} {timecode} {date} {time} {counter}"};
+inline constexpr Caption kNextName{"076", "Next name: %1"};
+inline constexpr Caption kPictureFrame{"077", "Picture"};
+inline constexpr Caption kFormatLabel{"078", "Format:"};
+inline constexpr Caption kJpegQualityLabel{"079", "JPEG quality:"};
+inline constexpr Caption kSizeLabel{"080", "Size:"};
+inline constexpr Caption kSizeAsViewed{"081", "As the viewer sees it"};
+inline constexpr Caption kSizeAsStored{"082", "As stored on the disc"};
+inline constexpr Caption kBurstsFrame{"083", "Bursts and thumbnail sheets"};
+inline constexpr Caption kBurstLengthLabel{"084", "Frames in a burst:"};
+inline constexpr Caption kSheetColumnsLabel{"085", "Sheet columns:"};
+inline constexpr Caption kSheetRowsLabel{"086", "Sheet rows:"};
+inline constexpr Caption kSheetWidthLabel{"087", "Sheet width in pixels:"};
+inline constexpr Caption kCaptureSettingsNotSaved{"088",
+                                                  "The capture settings could not be saved."};
+inline constexpr Caption kOpenSnapshotFolder{"089", "Click to open the folder"};
+
 // Message box titles
 inline constexpr Caption kErrorTitle{"010", "Error"};
 inline constexpr Caption kWarningTitle{"013", "Warning"};
@@ -203,6 +227,26 @@ inline constexpr Caption kAll[] = {
     kOptionsCaption,
     kLanguageFrame,
     kSelectLanguage,
+    kGeneralPage,
+    kCapturePage,
+    kNamesFrame,
+    kSequentialNames,
+    kTemplateNames,
+    kTemplateFields,
+    kNextName,
+    kPictureFrame,
+    kFormatLabel,
+    kJpegQualityLabel,
+    kSizeLabel,
+    kSizeAsViewed,
+    kSizeAsStored,
+    kBurstsFrame,
+    kBurstLengthLabel,
+    kSheetColumnsLabel,
+    kSheetRowsLabel,
+    kSheetWidthLabel,
+    kCaptureSettingsNotSaved,
+    kOpenSnapshotFolder,
     kErrorTitle,
     kWarningTitle,
     kHelpFileMissing,

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace vidora {
@@ -109,6 +111,12 @@ public:
     // Shows a short text over the video, wherever the video is, for about two seconds. It is
     // drawn over the picture on screen and is never part of a frame or a snapshot.
     virtual void showNotice(const QString& text) = 0;
+    // The same notice with an action: while it shows, a click on it, or activateNotice(), runs
+    // `action`; `hint` says so where the pointer rests on it.
+    virtual void showActionNotice(const QString& text, const QString& hint,
+                                  std::function<void()> action) = 0;
+    // Runs the action of the notice on screen; false when none shows or it has none.
+    virtual bool activateNotice() = 0;
     // The folder takeSnapshot() writes into from now on, whatever target is open: in place of
     // the folder the target's options name ("snapshot-path="). An empty text goes back to the
     // target's folder.

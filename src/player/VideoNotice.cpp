@@ -1,7 +1,9 @@
 #include "player/VideoNotice.h"
 
+#include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -58,19 +60,59 @@ VideoNotice::VideoNotice(QWidget* video) : QWidget(video), fade_(this, "opacity"
     connect(&fade_, &QPropertyAnimation::finished, this, [this] {
         hide();
         text_.clear();
+        action_ = nullptr;
     });
     video->installEventFilter(this);
     hide();
 }
 
-void VideoNotice::showText(const QString& text) {
+void VideoNotice::showText(const QString& text, std::function<void()> action, const QString& hint) {
     fade_.stop();
     text_ = text;
+    action_ = std::move(action);
+    // Without an action, clicks go through to the video (a double click is full screen).
+    setAttribute(Qt::WA_TransparentForMouseEvents, !action_);
+    if (action_)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    setToolTip(action_ ? hint : QString());
     setOpacity(1.0);
     place();
     show();
     raise();
     hold_.start();
+}
+
+bool VideoNotice::activate() {
+    if (isHidden() || !action_) return false;
+    // The action may show another notice, which replaces this one's.
+    const std::function<void()> action = action_;
+    action();
+    return true;
+}
+
+void VideoNotice::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && activate()) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void VideoNotice::enterEvent(QEnterEvent* event) {
+    // A notice to click on waits for the pointer that came to click it.
+    if (action_) {
+        hold_.stop();
+        fade_.stop();
+        setOpacity(1.0);
+    }
+    QWidget::enterEvent(event);
+}
+
+void VideoNotice::leaveEvent(QEvent* event) {
+    if (action_ && !isHidden()) hold_.start();
+    QWidget::leaveEvent(event);
 }
 
 QString VideoNotice::shownText() const {

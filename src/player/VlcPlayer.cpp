@@ -245,6 +245,15 @@ void VlcPlayer::showNotice(const QString& text) {
     if (notice_) notice_->showText(text);
 }
 
+void VlcPlayer::showActionNotice(const QString& text, const QString& hint,
+                                 std::function<void()> action) {
+    if (notice_) notice_->showText(text, std::move(action), hint);
+}
+
+bool VlcPlayer::activateNotice() {
+    return notice_ && notice_->activate();
+}
+
 QString VlcPlayer::noticeShown() const {
     return notice_ ? notice_->shownText() : QString();
 }

@@ -77,6 +77,9 @@ public:
     void setFullScreenControls(QWidget* controls) override;
     void setTitle(int index) override;
     void showNotice(const QString& text) override;
+    void showActionNotice(const QString& text, const QString& hint,
+                          std::function<void()> action) override;
+    bool activateNotice() override;
     void setSnapshotFolder(const QString& folder) override { snapshotFolder_ = folder; }
     QString lastSnapshot() const override { return lastSnapshot_; }
     void setCapture(const CaptureSettings& settings, const QString& discLabel) override;

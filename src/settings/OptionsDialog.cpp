@@ -2,10 +2,12 @@
 
 #include "app/MainForm.h"
 #include "app/Program.h"
+#include "capture/CaptureEdit.h"
 #include "drives/DiscStart.h"
 #include "lang/CaptionKeys.h"
 #include "playback/PlaybackState.h"
 #include "playback/Transport.h"
+#include "settings/CapturePage.h"
 #include "settings/GeneralPage.h"
 #include "settings/SettingsEdit.h"
 
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -86,7 +89,18 @@ void OptionsDialog::createMenus() {
 }
 
 void OptionsDialog::createControls() {
-    generalPage = new GeneralPage(program_, this);
+    optionPages = new QTabWidget(this);
+    optionPages->setObjectName(QStringLiteral("optionPages"));
+    generalPage = new GeneralPage(program_, optionPages);
+    captureEdit_ = std::make_unique<CaptureEdit>(program_);
+    capturePage = new CapturePage(
+        program_,
+        [edit = captureEdit_.get()](const CaptureSettings& shown) {
+            return edit->exampleName(shown);
+        },
+        optionPages);
+    optionPages->addTab(generalPage, english(keys::kGeneralPage));
+    optionPages->addTab(capturePage, english(keys::kCapturePage));
     OKButton = new QPushButton(english(keys::kOk), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
@@ -100,7 +114,7 @@ void OptionsDialog::createControls() {
     buttons->addWidget(OKButton);
     buttons->addWidget(CancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(generalPage);
+    layout->addWidget(optionPages);
     layout->addLayout(buttons);
     // A fixed dialog that fits its texts in every language.
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -111,11 +125,13 @@ void OptionsDialog::createControls() {
 
 void OptionsDialog::Form_Load() {
     generalPage->fill(program_.settingsEdit().load());
+    capturePage->fill(captureEdit_->load());
 }
 
 void OptionsDialog::OKButton_Click() {
     SettingsEdit& edit = program_.settingsEdit();
     // A file that could not be written leaves the dialog open as the user set it.
+    if (!captureEdit_->save(capturePage->shown())) return;
     if (!edit.save(generalPage->shown())) return;
     setResult(QDialog::Accepted);
     hide();
@@ -177,7 +193,10 @@ void OptionsDialog::retranslate() {
     OKButton->setText(text(keys::kOk));
     CancelButton->setText(text(keys::kCancel));
     setWindowTitle(text(keys::kOptionsCaption));
+    optionPages->setTabText(0, text(keys::kGeneralPage));
+    optionPages->setTabText(1, text(keys::kCapturePage));
     generalPage->retranslate();
+    capturePage->retranslate();
 }
 
 void OptionsDialog::reject() {

@@ -3,18 +3,24 @@
 #include <QDialog>
 #include <QList>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 class QPushButton;
+class QTabWidget;
 
 namespace vidora {
 
 class Program;
 class GeneralPage;
+class CapturePage;
+class CaptureEdit;
 
 // The options dialog, and the owner of the application's menus, which the control bar shows
-// as pop-up menus. It holds the page of the seven settings above its OK and Cancel buttons; what
-// the page shows comes from SettingsEdit, and OK hands it back there. Creating the dialog runs
+// as pop-up menus. It holds two pages above its OK and Cancel buttons: the seven settings (what
+// that page shows comes from SettingsEdit, and OK hands it back there) and the capture settings
+// (CaptureEdit). Creating the dialog runs
 // its load step. OK hides it and it stays loaded; Cancel, the close box and Escape unload it
 // (Program::unloadOptions), menus included: the next use makes a fresh one.
 class OptionsDialog : public QDialog {
@@ -61,7 +67,10 @@ private:
 
     Program& program_;
 
+    QTabWidget* optionPages;
     GeneralPage* generalPage;
+    CapturePage* capturePage;
+    std::unique_ptr<CaptureEdit> captureEdit_;
     QPushButton* OKButton;
     QPushButton* CancelButton;
 

@@ -6,6 +6,7 @@
 #include "drives/DiscStart.h"
 #include "platform/DiskSpace.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ShellOpen.h"
 #include "platform/UserFolders.h"
 #include "platform/Waits.h"
 #include "platform/Wallpaper.h"
@@ -23,6 +24,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QUrl>
 
 #include <cstdint>
 #include <exception>
@@ -116,9 +118,17 @@ void SnapshotTaker::take() {
             return;
         }
         if (!staged) {
-            stage.showNotice(program_.caption(keys::kSnapshotSaved)
-                                 .arg(QFileInfo(file).fileName(),
-                                      QDir::toNativeSeparators(QFileInfo(file).path())));
+            // A click on the notice, or the key O while it shows, opens the folder.
+            const QString shownIn = QFileInfo(file).path();
+            stage.showActionNotice(
+                program_.caption(keys::kSnapshotSaved)
+                    .arg(QFileInfo(file).fileName(), QDir::toNativeSeparators(shownIn)),
+                program_.caption(keys::kOpenSnapshotFolder), [this, shownIn] {
+                    // A file address, so that no folder name reads as an option of the opener.
+                    program_.platform().shellOpen->open(
+                        QUrl::fromLocalFile(shownIn).toString(QUrl::FullyEncoded),
+                        ShellWindow::Normal, nullptr);
+                });
             return;
         }
 

@@ -23,6 +23,8 @@ public:
     // The folder the next snapshot goes to, by the settings as they are now; empty when none
     // can be found.
     QString destination() const;
+    // The name of the disc chosen last, as the drive menu shows it; empty before the first.
+    const QString& discLabel() const { return discLabel_; }
 
 private:
     void reportNotWritten(const QString& folder, bool diskFull);

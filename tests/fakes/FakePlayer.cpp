@@ -140,6 +140,22 @@ void FakePlayer::setChapter(int index) {
 
 void FakePlayer::showNotice(const QString& text) {
     notices << text;
+    noticeAction = nullptr;
+    noticeHint.clear();
+}
+
+void FakePlayer::showActionNotice(const QString& text, const QString& hint,
+                                  std::function<void()> action) {
+    notices << text;
+    noticeAction = std::move(action);
+    noticeHint = hint;
+}
+
+bool FakePlayer::activateNotice() {
+    if (!noticeAction) return false;
+    const std::function<void()> action = noticeAction;
+    action();
+    return true;
 }
 
 void FakePlayer::failPlayback() {

@@ -55,6 +55,9 @@ public:
     void setFullScreenControls(QWidget* controls) override { fullScreenControls = controls; }
     void setTitle(int index) override;
     void showNotice(const QString& text) override;
+    void showActionNotice(const QString& text, const QString& hint,
+                          std::function<void()> action) override;
+    bool activateNotice() override;
     void setSnapshotFolder(const QString& folder) override { snapshotFolder = folder; }
     QString lastSnapshot() const override { return snapshotFile; }
     void setCapture(const CaptureSettings& settings, const QString& label) override {
@@ -82,10 +85,12 @@ public:
     QList<PlayerChoice> chapterList;
     int chapterIndex = -1;
     int titleIndex = -1;
-    bool discMenu = false;    // the running title is a disc menu
-    QStringList notices;      // every text shown over the video, in order
-    QString snapshotFolder;   // what setSnapshotFolder() set last
-    CaptureSettings capture;  // what setCapture() set last
+    bool discMenu = false;               // the running title is a disc menu
+    QStringList notices;                 // every text shown over the video, in order
+    std::function<void()> noticeAction;  // the action of the last notice; empty: none
+    QString noticeHint;                  // what the last notice with an action says of it
+    QString snapshotFolder;              // what setSnapshotFolder() set last
+    CaptureSettings capture;             // what setCapture() set last
     QString discLabel;
     QString snapshotFile;  // what lastSnapshot() answers; takeSnapshot() sets it from
                            // onSnapshot's answer
