@@ -580,6 +580,15 @@ Rectangle {
             fill: "M3.5 8h4l1.5-2.5h6L16.5 8h4v11h-17ZM12 10a3.5 3.5 0 1 0 .01 0Z"
         }
         SkinButton {
+            objectName: "snapshotMenuButton"
+            command: "snapshots"
+            tip: "Burst of frames and thumbnail sheet"
+            dimmed: !stage.canSnapshot
+            width: 16; height: 40
+            iconSize: 14
+            stroke: "M7 10l5 5 5-5"
+        }
+        SkinButton {
             objectName: "fullscreenButton"
             command: "fullscreen"
             tip: "Full screen"

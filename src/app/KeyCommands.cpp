@@ -54,6 +54,8 @@ std::optional<KeyCommand> plainKey(int key) {
             return KeyCommand::LeaveFullScreen;
         case Qt::Key_S:
             return KeyCommand::Snapshot;
+        case Qt::Key_T:
+            return KeyCommand::ThumbnailSheet;
         case Qt::Key_Period:
         case Qt::Key_E:
             return KeyCommand::NextFrame;
@@ -81,6 +83,7 @@ std::optional<KeyCommand> keyCommandFor(int key, Qt::KeyboardModifiers modifiers
     modifiers &= ~Qt::KeypadModifier;
     if (modifiers == Qt::ControlModifier) return controlKey(key);
     if (modifiers == Qt::ShiftModifier && key == Qt::Key_F1) return KeyCommand::About;
+    if (modifiers == Qt::ShiftModifier && key == Qt::Key_S) return KeyCommand::Burst;
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
     return plainKey(key);
 }

@@ -19,6 +19,8 @@ enum class KeyCommand {
     FullScreen,
     LeaveFullScreen,
     Snapshot,
+    Burst,
+    ThumbnailSheet,
     NextFrame,
     NextAudioTrack,
     NextSubtitle,

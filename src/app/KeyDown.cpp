@@ -89,6 +89,12 @@ void MainForm::KeyDown(KeyCommand command) {
         case KeyCommand::Snapshot:
             Snapshot();
             break;
+        case KeyCommand::Burst:
+            Burst();
+            break;
+        case KeyCommand::ThumbnailSheet:
+            MakeSheet();
+            break;
         case KeyCommand::NextFrame:
             FrameStep();
             break;

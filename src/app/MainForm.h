@@ -78,6 +78,13 @@ public:
 
     // A snapshot of the frame on screen.
     void Snapshot();
+    // A burst of consecutive frames from the one on screen.
+    void Burst();
+    // A thumbnail sheet of the title that plays, with a progress dialog that can cancel it.
+    void MakeSheet();
+    // The snapshot menu (a snapshot, a burst, a thumbnail sheet) at `at` (global coordinates).
+    void ShowSnapshotMenu(const QPoint& at);
+    void FillSnapshotMenu(QMenu* menu);
 
     // The main skin, for the tools and tests that look at what it shows.
     SkinMovie& skin() { return *player; }

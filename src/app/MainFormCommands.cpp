@@ -8,10 +8,13 @@
 #include "playback/Transport.h"
 #include "player/PlayerControl.h"
 #include "settings/OptionsDialog.h"
+#include "snapshot/SnapshotBurst.h"
 #include "snapshot/SnapshotTaker.h"
+#include "snapshot/ThumbnailSheet.h"
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QProgressDialog>
 
 namespace vidora {
 
@@ -61,6 +64,51 @@ void MainForm::FullScreen() {
 
 void MainForm::Snapshot() {
     program_.snapshots().take();
+}
+
+void MainForm::Burst() {
+    program_.burst().start(SnapshotBurst::kDefaultLength);
+}
+
+void MainForm::MakeSheet() {
+    ThumbnailSheet& sheet = program_.sheet();
+    if (!sheet.start()) return;
+    // Not modal: the disc and the windows go on while the sheet is made.
+    auto* dialog = new QProgressDialog(this);
+    dialog->setObjectName(QStringLiteral("sheetProgress"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setMinimumDuration(0);
+    dialog->setWindowTitle(program_.caption(keys::kSheetCaption));
+    dialog->setCancelButtonText(program_.caption(keys::kCancel));
+    dialog->setLabelText(program_.caption(keys::kSheetCaption));
+    dialog->setRange(0, 0);  // busy until the title is open
+    connect(&sheet, &ThumbnailSheet::progress, dialog, [this, dialog](int done, int total) {
+        dialog->setRange(0, total);
+        dialog->setValue(done);
+        dialog->setLabelText(program_.caption(keys::kSheetProgress)
+                                 .arg(QString::number(done), QString::number(total)));
+    });
+    connect(&sheet, &ThumbnailSheet::ended, dialog, &QWidget::close);
+    // Cancel, Esc and the close box end the sheet at once.
+    connect(dialog, &QProgressDialog::canceled, &sheet, &ThumbnailSheet::cancel);
+    dialog->show();
+}
+
+void MainForm::ShowSnapshotMenu(const QPoint& at) {
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("snapshotMenu"));
+    FillSnapshotMenu(&menu);
+    menu.exec(at);
+}
+
+void MainForm::FillSnapshotMenu(QMenu* menu) {
+    menu->addAction(program_.caption(keys::kTipSnapshot), this, &MainForm::Snapshot);
+    menu->addAction(
+        program_.caption(keys::kBurstMenu).arg(QString::number(SnapshotBurst::kDefaultLength)),
+        this, &MainForm::Burst);
+    menu->addAction(program_.caption(keys::kSheetMenu), this, &MainForm::MakeSheet);
 }
 
 void MainForm::FrameStep() {

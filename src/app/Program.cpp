@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "drives/DiscStart.h"
 #include "drives/TrayDoor.h"
+#include "platform/WholeFile.h"
 #include "playback/DiscResume.h"
 #include "playback/MediaSession.h"
 #include "playback/PlaybackState.h"
@@ -11,12 +12,17 @@
 #include "playback/TrackChoices.h"
 #include "playback/Transport.h"
 #include "player/PlayerControl.h"
+#include "player/TargetOptions.h"
 #include "settings/OptionsDialog.h"
 #include "settings/SettingsEdit.h"
 #include "settings/SettingsStore.h"
 #include "shell/AboutForm.h"
 #include "skin/DvdBarForm.h"
+#include "snapshot/SnapshotBurst.h"
+#include "snapshot/SnapshotFolders.h"
 #include "snapshot/SnapshotTaker.h"
+#include "snapshot/SnapshotWriter.h"
+#include "snapshot/ThumbnailSheet.h"
 
 #include <QApplication>
 
@@ -52,6 +58,21 @@ Program::Program(Platform platform)
     settingsEdit_ = std::make_unique<SettingsEdit>(*this);
     trayDoor_ = std::make_unique<TrayDoor>(*this);
     snapshots_ = std::make_unique<SnapshotTaker>(*this);
+    stillSink = [this](const QImage& picture, const StillSource& /*source*/) {
+        // In the snapshot folder whatever the snapshot target: a burst or a sheet is no picture
+        // for the clipboard or the desktop.
+        SnapshotSettings settings = resolveTargetOptions(playerOptions).snapshot;
+        settings.folder = appSettings.snapshotPath.isEmpty()
+                              ? defaultSnapshotFolder(*platform_.folders)
+                              : appSettings.snapshotPath;
+        const QString file = writeSnapshot(picture, settings);
+        if (file.isEmpty())
+            throw FileWriteError(settings.folder, QStringLiteral("the picture cannot be encoded"),
+                                 false);
+        return file;
+    };
+    burst_ = std::make_unique<SnapshotBurst>(*this);
+    sheet_ = std::make_unique<ThumbnailSheet>(*this);
     mediaSession_ = std::make_unique<MediaSession>(*player_, *playback_, *transport_, *progress_,
                                                    *tracks_, *platform_.mediaControls);
     QObject::connect(discStart_.get(), &DiscStart::discNamed, mediaSession_.get(),
@@ -74,6 +95,8 @@ Program::~Program() {
     mediaSession_.reset();
     bar_.reset();
     mainForm_.reset();
+    sheet_.reset();
+    burst_.reset();
     snapshots_.reset();
     trayDoor_.reset();
     settingsEdit_.reset();

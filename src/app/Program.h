@@ -9,6 +9,7 @@
 #include "settings/AppSettings.h"
 #include "skin/Hooking.h"
 #include "skinhost/SkinMovie.h"
+#include "snapshot/StillSink.h"
 
 #include <QList>
 #include <QPointer>
@@ -36,6 +37,8 @@ class SettingsEdit;
 class DiscStart;
 class TrayDoor;
 class SnapshotTaker;
+class SnapshotBurst;
+class ThumbnailSheet;
 class MediaSession;
 class DiscResume;
 
@@ -78,6 +81,8 @@ public:
     DiscStart& discStart() { return *discStart_; }
     TrayDoor& trayDoor() { return *trayDoor_; }
     SnapshotTaker& snapshots() { return *snapshots_; }
+    SnapshotBurst& burst() { return *burst_; }
+    ThumbnailSheet& sheet() { return *sheet_; }
 
     // The skin host's own texts in the active language.
     SkinHostTexts skinHostTexts() const;
@@ -115,6 +120,9 @@ public:
     QStringList playerOptions;
     DriveState drives;
     HookingState hooking;
+    // Where bursts and thumbnail sheets put their pictures, one file each: the snapshot folder,
+    // named as the player names its snapshots.
+    StillSink stillSink;
 
 private:
     // Starts the handed-over disc once no dialog or menu is open.
@@ -140,6 +148,8 @@ private:
     std::unique_ptr<DiscStart> discStart_;
     std::unique_ptr<TrayDoor> trayDoor_;
     std::unique_ptr<SnapshotTaker> snapshots_;
+    std::unique_ptr<SnapshotBurst> burst_;
+    std::unique_ptr<ThumbnailSheet> sheet_;
     std::unique_ptr<MediaSession> mediaSession_;
     QtLanguage qtLanguage_;
     std::unique_ptr<MainForm> mainForm_;

@@ -57,7 +57,8 @@ void DiscStart::choose(int index) {
 
     const QString caption = menuCaptions_.at(index);
     const qsizetype lastParen = caption.lastIndexOf(QStringLiteral(" ("));
-    const QString name = lastParen >= 0 ? caption.left(lastParen) : caption;
+    discName_ = lastParen >= 0 ? caption.left(lastParen) : caption;
+    const QString& name = discName_;
     Q_EMIT discNamed(caption, name);
     // The drive held no readable disc when the menu was built.
     if (caption.startsWith(program_.caption(keys::kInsertDvd))) return;

@@ -23,6 +23,8 @@ public:
     // What the drive menu's items read: item k stands for drive k of the last listing that found
     // any. One item reading "<No DVD drives were found>" when the last listing found none.
     const QStringList& menuCaptions() const { return menuCaptions_; }
+    // The name of the disc chosen last (its label), as discNamed gave it; empty before.
+    const QString& discName() const { return discName_; }
     // The user chose item `index` of the drive menu: play the disc in that drive.
     void choose(int index);
     // Plays the disc at `driveRoot` (a drive, an image, a DVD folder, a mount point); nothing for
@@ -43,6 +45,7 @@ private:
 
     Program& program_;
     QStringList menuCaptions_;
+    QString discName_;
 };
 
 }  // namespace vidora

@@ -124,6 +124,33 @@ inline constexpr Caption kAboutSkinEngine{"056", "About skin engine"};
 inline constexpr Caption kSkinEngine{"057", "Vidora skin engine"};
 inline constexpr Caption kSkinEngineVersions{"058", "Qt Quick %1, %2 renderer"};
 
+// Bursts of frames and thumbnail sheets
+inline constexpr Caption kBurstMenu{"100", "Burst of %1 frames"};
+inline constexpr Caption kSheetMenu{"101", "Thumbnail sheet..."};
+// The count, the folder.
+inline constexpr Caption kBurstSaved{"102", "%1 frames saved in %2"};
+// Those saved, those asked for, the folder: the title ended or playback went on.
+inline constexpr Caption kBurstCutShort{"103", "%1 of %2 frames saved in %3"};
+inline constexpr Caption kBurstDiskFull{"104",
+                                        "The disk is full: %1 of %2 frames were saved in %3."};
+inline constexpr Caption kBurstNotSaved{"105", "Only %1 of %2 frames could be saved in %3."};
+inline constexpr Caption kCaptureBusy{"106", "Still capturing: wait until it is done"};
+inline constexpr Caption kCaptureNothing{"107", "Nothing to capture: there is no picture"};
+// The frames taken so far, of how many.
+inline constexpr Caption kSheetProgress{"108", "Making a thumbnail sheet: frame %1 of %2"};
+inline constexpr Caption kSheetCaption{"109", "Thumbnail sheet"};
+// The title's number, its duration, the frame's width and height.
+inline constexpr Caption kSheetDetails{"110", "Title %1 - %2 - %3 x %4 pixels"};
+inline constexpr Caption kSheetNoPicture{"111", "no picture"};
+// The file's name and its folder.
+inline constexpr Caption kSheetSaved{"112", "Thumbnail sheet saved as %1 in %2"};
+inline constexpr Caption kSheetDiskFull{"113",
+                                        "The disk is full: the thumbnail sheet was not saved."};
+inline constexpr Caption kSheetNotSaved{"114", "The thumbnail sheet could not be saved in %1."};
+inline constexpr Caption kSheetDiscGone{
+    "115", "The disc could not be read to the end: no thumbnail sheet was made."};
+inline constexpr Caption kSheetNoTitle{"116", "A thumbnail sheet needs a title that plays"};
+inline constexpr Caption kTipSnapshotMenu{"117", "Burst of frames and thumbnail sheet"};
 // A second start while the program runs, resuming a disc, the full-screen controls
 inline constexpr Caption kNotAnswering{
     "150", "Vidora is already running but does not answer, so the disc was not opened."};
@@ -273,6 +300,24 @@ inline constexpr Caption kAll[] = {
     kSkinEngine,
     kSkinEngineVersions,
     kOpenDiscImageMenu,
+    kBurstMenu,
+    kSheetMenu,
+    kBurstSaved,
+    kBurstCutShort,
+    kBurstDiskFull,
+    kBurstNotSaved,
+    kCaptureBusy,
+    kCaptureNothing,
+    kSheetProgress,
+    kSheetCaption,
+    kSheetDetails,
+    kSheetNoPicture,
+    kSheetSaved,
+    kSheetDiskFull,
+    kSheetNotSaved,
+    kSheetDiscGone,
+    kSheetNoTitle,
+    kTipSnapshotMenu,
     kPositionName,
     kProgressName,
     kVideoName,

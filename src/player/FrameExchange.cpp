@@ -1,5 +1,7 @@
 #include "player/FrameExchange.h"
 
+#include <cstring>
+
 namespace vidora {
 
 namespace {
@@ -40,6 +42,9 @@ void* FrameExchange::backBuffer() {
 void FrameExchange::publish() {
     std::lock_guard lock(mutex_);
     if (!buffers_[back_]) return;
+    const std::size_t bytes = std::size_t(layout_.pitch) * height_;
+    if (!hasFrame_ || std::memcmp(buffers_[back_].get(), buffers_[back_ ^ 1].get(), bytes) != 0)
+        ++pictures_;
     back_ ^= 1;
     hasFrame_ = true;
     ++published_;
@@ -66,9 +71,10 @@ bool FrameExchange::withFrame(
     return true;
 }
 
-QImage FrameExchange::copyFrame(QSize* sampleAspect) const {
+QImage FrameExchange::copyFrame(QSize* sampleAspect, quint64* number) const {
     std::lock_guard lock(mutex_);
     if (sampleAspect != nullptr) *sampleAspect = sampleAspect_;
+    if (number != nullptr) *number = hasFrame_ ? pictures_ : 0;
     if (!hasFrame_) return {};
     return frontImage().copy();
 }
@@ -81,6 +87,11 @@ bool FrameExchange::hasFrame() const {
 quint64 FrameExchange::frameNumber() const {
     std::lock_guard lock(mutex_);
     return hasFrame_ ? published_ : 0;
+}
+
+quint64 FrameExchange::pictureNumber() const {
+    std::lock_guard lock(mutex_);
+    return hasFrame_ ? pictures_ : 0;
 }
 
 void FrameExchange::setSampleAspect(QSize sampleAspect) {

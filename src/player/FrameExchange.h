@@ -36,8 +36,13 @@ public:
     // Calls `use` with the front frame and its sample aspect ratio (0 x 0 when unknown) under
     // the mutex; answers false, without calling, when there is no frame.
     bool withFrame(const std::function<void(const QImage& frame, QSize sampleAspect)>& use) const;
-    // A copy of the front frame (null without one), with its sample aspect ratio.
-    QImage copyFrame(QSize* sampleAspect = nullptr) const;
+    // A copy of the front frame (null without one), with its sample aspect ratio and its
+    // pictureNumber().
+    QImage copyFrame(QSize* sampleAspect = nullptr, quint64* number = nullptr) const;
+    // Counts the frames published that differ from the one before: the engine also shows the
+    // same picture again (several times a second while paused), which frameNumber() counts.
+    // 0 while there is no frame.
+    quint64 pictureNumber() const;
     bool hasFrame() const;
     // Counts the frames published: a different number means a different front frame. 0 while
     // there is no frame.
@@ -58,6 +63,7 @@ private:
     int back_ = 0;
     bool hasFrame_ = false;
     quint64 published_ = 0;  // frames published since construction
+    quint64 pictures_ = 0;   // of those, the ones that differ from the frame before
     unsigned width_ = 0;
     unsigned height_ = 0;
     FrameLayout layout_;

@@ -2,12 +2,15 @@
 
 #include "capture/CaptureSettings.h"
 
+#include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -20,6 +23,18 @@ struct PlayerChoice {
     QString name;
     friend bool operator==(const PlayerChoice&, const PlayerChoice&) = default;
 };
+
+// The frame on screen as a still picture, with where in the disc it lies.
+struct StillFrame {
+    QImage picture;      // at its display aspect; null when no frame is on screen
+    QSize storedSize;    // the frame as the disc stores it (720 x 576 for PAL)
+    qint64 timeMs = -1;  // the engine's time of the running title
+    int title = -1;      // from 0, as title() counts
+    int chapter = -1;    // from 0, as chapter() counts
+    quint64 number = 0;  // a different number is a different frame
+};
+
+class TitleFrameGrabber;
 
 // A key of a disc menu's remote: move the highlight, or press the highlighted button.
 enum class MenuKey { Up, Down, Left, Right, Activate };
@@ -77,6 +92,14 @@ public:
     // A key of the disc menu's remote; nothing outside a disc menu (where the engine would turn
     // it into jumps and volume steps of its own).
     virtual void navigate(MenuKey key) = 0;
+    // The frame on screen now; a null picture without one.
+    virtual StillFrame stillFrame() const = 0;
+    // Frames of the running title taken by a player of their own, which neither shows nor
+    // sounds and leaves this one alone. `sampleTimes` is handed the title's length in
+    // milliseconds and answers the times to take. Null without an open title, or where this
+    // player cannot make a second one.
+    virtual std::unique_ptr<TitleFrameGrabber> grabTitleFrames(
+        std::function<QList<qint64>(qint64 lengthMs)> sampleTimes) = 0;
     // Writes the frame on screen as the current target's snapshot options say; lastSnapshot()
     // then names the file, or snapshotNotWritten says why there is none.
     virtual void takeSnapshot() = 0;

@@ -11,9 +11,11 @@
 #include "player/VideoNotice.h"
 #include "player/VideoSurface.h"
 #include "player/VlcInstanceLoader.h"
+#include "player/VlcTitleGrabber.h"
 #include "player/VlcVideoOutput.h"
 #include "snapshot/SnapshotWriter.h"
 
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -194,6 +196,7 @@ void VlcPlayer::addTarget(const QString& uri, const QStringList& options, int mo
     target.id = nextTargetId_++;
     target.uri = uri;
     target.snapshot = resolved.snapshot;
+    target.engineOptions = resolved.engineOptions;
     const QByteArray locator = uri.toUtf8();
     libvlc_instance_t* instance = engine();
     target.media = takeVlcHandle<VlcMedia>(
@@ -464,6 +467,35 @@ void VlcPlayer::navigate(MenuKey key) {
     libvlc_media_player_navigate(player_.get(), mode);
 }
 
+StillFrame VlcPlayer::stillFrame() const {
+    StillFrame still;
+    if (!itemOpen()) return still;
+    QSize sampleAspect;
+    const QImage frame = frames_->copyFrame(&sampleAspect, &still.number);
+    if (frame.isNull()) return still;
+    if (sampleAspect.isEmpty()) sampleAspect = engineSampleAspect(player_.get());
+    still.picture = atDisplayAspect(frame, sampleAspect);
+    still.storedSize = frame.size();
+    still.timeMs = libvlc_media_player_get_time(player_.get());
+    still.title = title();
+    still.chapter = chapter();
+    return still;
+}
+
+std::unique_ptr<TitleFrameGrabber> VlcPlayer::grabTitleFrames(
+    std::function<QList<qint64>(qint64 lengthMs)> sampleTimes) {
+    const auto loaded = std::find_if(targets_.cbegin(), targets_.cend(),
+                                     [this](const Target& t) { return t.id == loadedTargetId_; });
+    // A disc's menu is no title to take frames of.
+    if (!itemOpen() || loaded == targets_.cend() || title() < 0 || inDiscMenu()) return nullptr;
+    const QString uri = loaded->uri.contains(u"://")
+                            ? loaded->uri
+                            : QUrl::fromLocalFile(loaded->uri).toString(QUrl::FullyEncoded);
+    return std::make_unique<VlcTitleGrabber>(
+        instance_.get(), VlcTitleGrabber::Source{uri, loaded->engineOptions, title()},
+        std::move(sampleTimes));
+}
+
 void VlcPlayer::takeSnapshot() {
     lastSnapshot_.clear();
     if (loadedTargetId_ == 0) return;
@@ -510,19 +542,8 @@ void VlcPlayer::setCapture(const CaptureSettings& settings, const QString& discL
 
 void VlcPlayer::refreshSampleAspect() {
     if (frames_->sampleAspectKnown()) return;
-    const VlcMedia media(libvlc_media_player_get_media(player_.get()));
-    const VlcTrackList list(media.get());
-    const int selected = libvlc_video_get_track(player_.get());
-    const libvlc_video_track_t* best = nullptr;
-    for (unsigned i = 0; i < list.count; ++i) {
-        const libvlc_media_track_t* track = list.tracks[i];
-        if (track->i_type != libvlc_track_video || track->video == nullptr) continue;
-        if (track->video->i_sar_num == 0 || track->video->i_sar_den == 0) continue;
-        if (best == nullptr || track->i_id == selected) best = track->video;
-    }
-    if (best != nullptr) {
-        frames_->setSampleAspect(QSize(int(best->i_sar_num), int(best->i_sar_den)));
-    }
+    const QSize sampleAspect = engineSampleAspect(player_.get());
+    if (sampleAspect.isValid() && !sampleAspect.isEmpty()) frames_->setSampleAspect(sampleAspect);
 }
 
 void VlcPlayer::onEngineEvent(const libvlc_event_t* event, void* opaque) {

@@ -60,6 +60,9 @@ public:
     void nextFrame() override;
     bool inDiscMenu() const override;
     void navigate(MenuKey key) override;
+    StillFrame stillFrame() const override;
+    std::unique_ptr<TitleFrameGrabber> grabTitleFrames(
+        std::function<QList<qint64>(qint64 lengthMs)> sampleTimes) override;
     void takeSnapshot() override;
     QList<PlayerChoice> audioTracks() const override;
     int audioTrack() const override;
@@ -95,6 +98,7 @@ private:
         quint64 id = 0;
         QString uri;
         VlcMedia media;
+        QStringList engineOptions;
         SnapshotSettings snapshot;
     };
 

@@ -1,6 +1,7 @@
 #include "player/VlcVideoOutput.h"
 
 #include "player/FrameExchange.h"
+#include "player/VlcHandles.h"
 
 #include <cstring>
 
@@ -11,6 +12,20 @@ namespace {
 constexpr unsigned kLargestSide = 16384;
 
 }  // namespace
+
+QSize engineSampleAspect(libvlc_media_player_t* player) {
+    const VlcMedia media(libvlc_media_player_get_media(player));
+    const VlcTrackList list(media.get());
+    const int selected = libvlc_video_get_track(player);
+    const libvlc_video_track_t* best = nullptr;
+    for (unsigned i = 0; i < list.count; ++i) {
+        const libvlc_media_track_t* track = list.tracks[i];
+        if (track->i_type != libvlc_track_video || track->video == nullptr) continue;
+        if (track->video->i_sar_num == 0 || track->video->i_sar_den == 0) continue;
+        if (best == nullptr || track->i_id == selected) best = track->video;
+    }
+    return best != nullptr ? QSize(int(best->i_sar_num), int(best->i_sar_den)) : QSize();
+}
 
 VlcVideoOutput::VlcVideoOutput(std::shared_ptr<FrameExchange> frames, Notifications notifications)
     : frames_(std::move(frames)), notifications_(std::move(notifications)) {}

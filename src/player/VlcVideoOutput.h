@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <vlc/vlc.h>
 
 #include <functional>
@@ -8,6 +10,10 @@
 namespace vidora {
 
 class FrameExchange;
+
+// The sample aspect ratio of the video track `player` shows, as the engine knows it so far:
+// 0 x 0 while it knows none.
+QSize engineSampleAspect(libvlc_media_player_t* player);
 
 // Has the engine decode into a FrameExchange: RV32 (QImage::Format_RGB32) frames at their
 // decoded size. The two notifications run on the engine's video thread; they must only post

@@ -87,6 +87,8 @@ void dvdBarForm::gui_FSCommand(const QString& command, const QString& /*args*/) 
         main.optionsMenuCommand_Click();
     } else if (command == QLatin1String("snapshot")) {
         main.Snapshot();
+    } else if (command == QLatin1String("snapshots")) {
+        main.ShowSnapshotMenu(QCursor::pos());
     } else if (command == QLatin1String("tracks")) {
         main.ShowTracksMenu(menuPlace());
     } else if (command == QLatin1String("open")) {

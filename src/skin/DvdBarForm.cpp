@@ -112,18 +112,30 @@ struct Tip {
     const char* command;
     Caption caption;
 };
-constexpr std::array<Tip, 22> kTips{{
-    {"ID_FS _about", keys::kTipAbout},  {"option", keys::kTipOptions},
-    {"ID_FS_mini", keys::kTipMinimize}, {"ID_FS_exit", keys::kTipExit},
-    {"rewind", keys::kTipRewind},       {"stop", keys::kTipStop},
-    {"play", keys::kTipPlay},           {"pause", keys::kTipPause},
-    {"ff", keys::kTipForward},          {"navup", keys::kTipNavUp},
-    {"navdown", keys::kTipNavDown},     {"navleft", keys::kTipNavLeft},
-    {"navright", keys::kTipNavRight},   {"enter", keys::kTipEnter},
-    {"drivers", keys::kTipDrives},      {"open", keys::kTipTray},
-    {"snapshot", keys::kTipSnapshot},   {"fullscreen", keys::kTipFullScreen},
-    {"vol-", keys::kTipVolumeDown},     {"mute", keys::kTipMute},
-    {"vol+", keys::kTipVolumeUp},       {"tracks", keys::kTipTracks},
+constexpr std::array<Tip, 23> kTips{{
+    {"ID_FS _about", keys::kTipAbout},
+    {"option", keys::kTipOptions},
+    {"ID_FS_mini", keys::kTipMinimize},
+    {"ID_FS_exit", keys::kTipExit},
+    {"rewind", keys::kTipRewind},
+    {"stop", keys::kTipStop},
+    {"play", keys::kTipPlay},
+    {"pause", keys::kTipPause},
+    {"ff", keys::kTipForward},
+    {"navup", keys::kTipNavUp},
+    {"navdown", keys::kTipNavDown},
+    {"navleft", keys::kTipNavLeft},
+    {"navright", keys::kTipNavRight},
+    {"enter", keys::kTipEnter},
+    {"drivers", keys::kTipDrives},
+    {"open", keys::kTipTray},
+    {"snapshot", keys::kTipSnapshot},
+    {"fullscreen", keys::kTipFullScreen},
+    {"vol-", keys::kTipVolumeDown},
+    {"mute", keys::kTipMute},
+    {"vol+", keys::kTipVolumeUp},
+    {"tracks", keys::kTipTracks},
+    {"snapshots", keys::kTipSnapshotMenu},
 }};
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/SeamWidget.h"
 #include "player/PlayerControl.h"
+#include "player/TitleFrameGrabber.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -39,6 +40,11 @@ public:
     void nextFrame() override;
     bool inDiscMenu() const override { return discMenu; }
     void navigate(MenuKey key) override;
+    StillFrame stillFrame() const override { return still; }
+    std::unique_ptr<TitleFrameGrabber> grabTitleFrames(
+        std::function<QList<qint64>(qint64)> /*sampleTimes*/) override {
+        return nullptr;
+    }
     void takeSnapshot() override;
     QList<PlayerChoice> audioTracks() const override { return audio; }
     int audioTrack() const override { return audioId; }
@@ -86,6 +92,7 @@ public:
     int chapterIndex = -1;
     int titleIndex = -1;
     bool discMenu = false;               // the running title is a disc menu
+    StillFrame still;                    // what stillFrame() answers
     QStringList notices;                 // every text shown over the video, in order
     std::function<void()> noticeAction;  // the action of the last notice; empty: none
     QString noticeHint;                  // what the last notice with an action says of it
