@@ -275,6 +275,28 @@ TEST_F(Keys, TheWaitsOfTheButtonsHoldForKeysToo) {
     EXPECT_EQ(h.journal, QStringList{"wait(500)"});
 }
 
+// Shift+S is a burst and T a thumbnail sheet, not a snapshot; with no picture on screen and no
+// second player to take a title's frames (the fake has neither) each says so and asks the
+// player for nothing.
+TEST_F(Keys, ShiftSAndTCaptureMoreThanOneFrameOrSayWhyNot) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString notice;
+    } cases[] = {
+        {Qt::Key_S, Qt::ShiftModifier, "Nothing to capture: there is no picture"},
+        {Qt::Key_T, Qt::NoModifier, "A thumbnail sheet needs a title that plays"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice.toStdString());
+        state(State::Playing);
+        key(&h.main(), c.key, c.modifiers);
+        EXPECT_TRUE(h.player->calls.isEmpty()) << h.player->calls.join(' ').toStdString();
+        EXPECT_EQ(h.player->notices, QStringList{c.notice});
+        EXPECT_TRUE(h.messages.shown.empty());
+    }
+}
+
 TEST_F(Keys, VolumeKeysKeepTheStepsRules) {
     // At the top nothing changes, and a muted player stays muted.
     state(State::Playing);
