@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -19,9 +20,7 @@ namespace vidora {
 
 ThumbnailSheet::ThumbnailSheet(Program& program) : program_(program) {}
 
-ThumbnailSheet::~ThumbnailSheet() {
-    if (grabber_) grabber_->cancel();
-}
+ThumbnailSheet::~ThumbnailSheet() = default;
 
 bool ThumbnailSheet::start(int columns, int rows, int width) {
     PlayerControl& player = program_.player();
@@ -63,7 +62,9 @@ void ThumbnailSheet::cancel() {
 void ThumbnailSheet::dropGrabber() {
     grabber_->cancel();
     grabber_->disconnect(this);
-    grabber_.release()->deleteLater();
+    // Not deleted within its own signal: once the event loop is back, or with this object.
+    dropped_.push_back(std::move(grabber_));
+    QTimer::singleShot(0, this, [this] { dropped_.clear(); });
 }
 
 void ThumbnailSheet::onOpened(qint64 lengthMs, QSize storedSize, int count) {

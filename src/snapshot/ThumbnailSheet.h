@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace vidora {
 
@@ -47,11 +48,12 @@ private:
     void onFrame(int index, const QImage& picture, qint64 timeMs);
     void write();
     void fail(const QString& text);
-    // Lets the grabber go; its thread ends once the event loop is back.
+    // Cancels the grabber and lets it go.
     void dropGrabber();
 
     Program& program_;
     std::unique_ptr<TitleFrameGrabber> grabber_;
+    std::vector<std::unique_ptr<TitleFrameGrabber>> dropped_;  // cancelled, to be deleted
     int columns_ = kDefaultColumns;
     int rows_ = kDefaultRows;
     int width_ = kDefaultWidth;
