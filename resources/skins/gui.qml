@@ -551,9 +551,9 @@ Rectangle {
     // ---- Disc and picture --------------------------------------------------------------------
 
     Row {
-        x: 124
+        x: 116
         y: 227
-        spacing: 6
+        spacing: 4
         SkinButton {
             objectName: "drivesButton"
             command: "drivers"
@@ -584,7 +584,7 @@ Rectangle {
             command: "snapshots"
             tip: "Burst of frames and thumbnail sheet"
             dimmed: !stage.canSnapshot
-            width: 16; height: 40
+            width: 14; height: 40
             iconSize: 14
             stroke: "M7 10l5 5 5-5"
         }

@@ -222,6 +222,7 @@ constexpr std::pair<const char*, const char*> kBarButtons[] = {
     {"aboutButton", "ID_FS _about"},
     {"optionsButton", "option"},
     {"snapshotButton", "snapshot"},
+    {"snapshotMenuButton", "snapshots"},
     {"ejectButton", "open"},
     {"navUpButton", "navup"},
     {"navDownButton", "navdown"},

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -406,6 +407,23 @@ TEST(SnapshotNotice, SaysWhereThePictureWentOrThatItWentNowhere) {
                   QStringList{c.notice.contains("%1") ? c.notice.arg(p.playerFolder) : c.notice});
         EXPECT_TRUE(p.h.messages.shown.empty());
     }
+}
+
+// The control bar's snapshot menu offers a snapshot, a burst and a thumbnail sheet, each running
+// what its key runs.
+TEST(Snapshot, TheSnapshotMenuOffersASnapshotABurstAndASheet) {
+    SnapshotProgram p(0);
+    ASSERT_TRUE(p.started);
+    QMenu menu;
+    p.h.main().FillSnapshotMenu(&menu);
+    QStringList texts;
+    for (const QAction* action : menu.actions()) texts << action->text();
+    ASSERT_EQ(texts, (QStringList{"Snapshot", "Burst of 10 frames", "Thumbnail sheet..."}));
+    menu.actions()[0]->trigger();
+    EXPECT_EQ(p.h.player->calls, kSnapshotKey);
+    // The fake player has no second player to take a title's frames with.
+    menu.actions()[2]->trigger();
+    EXPECT_EQ(p.h.player->notices.back(), "A thumbnail sheet needs a title that plays");
 }
 
 }  // namespace
