@@ -65,7 +65,8 @@ TEST(Burst, TakesConsecutiveFramesAndStaysPausedOnTheLast) {
         ASSERT_TRUE(waitUntil([&] { return !p.program->burst().running(); }, 60000));
 
         const QStringList files = filesIn(folder).mid(before);
-        ASSERT_EQ(files.size(), SnapshotBurst::kDefaultLength) << filesIn(folder).join(' ').toStdString();
+        ASSERT_EQ(files.size(), SnapshotBurst::kDefaultLength)
+            << filesIn(folder).join(' ').toStdString();
         const std::vector<int> frames = framesOf(folder, files);
         for (std::size_t i = 1; i < frames.size(); ++i)
             EXPECT_EQ(frames[i], frames[i - 1] + 1) << "file " << files[qsizetype(i)].toStdString();
@@ -107,9 +108,8 @@ TEST(Burst, AFullDiskStopsItAndKeepsWhatItWrote) {
     EXPECT_EQ(frames[2], frames[1] + 1);
     EXPECT_EQ(written, 4);
     ASSERT_EQ(p.messages.shown.size(), 1u);
-    EXPECT_EQ(p.messages.shown[0].text,
-              QStringLiteral("Only 3 of 10 frames could be saved in %1.")
-                  .arg(QDir::toNativeSeparators(folder)));
+    EXPECT_EQ(p.messages.shown[0].text, QStringLiteral("Only 3 of 10 frames could be saved in %1.")
+                                            .arg(QDir::toNativeSeparators(folder)));
     EXPECT_FALSE(p.program->player().playing());
 }
 
@@ -234,6 +234,28 @@ TEST(ThumbnailSheet, AFullDiskLeavesNoFileAndSaysSo) {
     EXPECT_EQ(p.messages.shown[0].text,
               QStringLiteral("The thumbnail sheet could not be saved in %1.")
                   .arg(QDir::toNativeSeparators(p.snapshotDir.path())));
+}
+
+// The disc image is cut short while the sheet is made, as a disc taken out: a message says so
+// and nothing is written.
+TEST(ThumbnailSheet, ADiscGoneMidwayLeavesNoFileAndSaysSo) {
+    RealProgram p;
+    p.writeSettings(0);
+    const QString copy = p.tempDir.filePath(QStringLiteral("sample copy.iso"));
+    ASSERT_TRUE(QFile::copy(sampleDisc(), copy));
+    ASSERT_TRUE(p.start(copy));
+    ASSERT_TRUE(p.playTitle());
+    p.main().MakeSheet();
+    auto* dialog = p.main().findChild<QProgressDialog*>(QStringLiteral("sheetProgress"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return dialog->value() >= 2; }, 60000));
+    ASSERT_TRUE(QFile::resize(copy, 64 * 1024));
+    ASSERT_TRUE(waitUntil([&] { return !p.program->sheet().running(); }, 120000));
+    EXPECT_TRUE(filesIn(p.snapshotDir.path()).isEmpty());
+    ASSERT_EQ(p.messages.shown.size(), 1u);
+    EXPECT_EQ(
+        p.messages.shown[0].text,
+        QStringLiteral("The disc could not be read to the end: no thumbnail sheet was made."));
 }
 
 }  // namespace
