@@ -67,12 +67,14 @@ void MainForm::Snapshot() {
 }
 
 void MainForm::Burst() {
-    program_.burst().start(SnapshotBurst::kDefaultLength);
+    const CaptureSettings capture = program_.captureSettings();
+    program_.burst().start(capture.burstLength, capture.size);
 }
 
 void MainForm::MakeSheet() {
     ThumbnailSheet& sheet = program_.sheet();
-    if (!sheet.start()) return;
+    const CaptureSettings capture = program_.captureSettings();
+    if (!sheet.start(capture.sheetColumns, capture.sheetRows, capture.sheetWidth)) return;
     // Not modal: the disc and the windows go on while the sheet is made.
     auto* dialog = new QProgressDialog(this);
     dialog->setObjectName(QStringLiteral("sheetProgress"));
@@ -105,9 +107,9 @@ void MainForm::ShowSnapshotMenu(const QPoint& at) {
 
 void MainForm::FillSnapshotMenu(QMenu* menu) {
     menu->addAction(program_.caption(keys::kTipSnapshot), this, &MainForm::Snapshot);
-    menu->addAction(
-        program_.caption(keys::kBurstMenu).arg(QString::number(SnapshotBurst::kDefaultLength)),
-        this, &MainForm::Burst);
+    menu->addAction(program_.caption(keys::kBurstMenu)
+                        .arg(QString::number(program_.captureSettings().burstLength)),
+                    this, &MainForm::Burst);
     menu->addAction(program_.caption(keys::kSheetMenu), this, &MainForm::MakeSheet);
 }
 

@@ -1,6 +1,8 @@
 #include "app/Program.h"
 
 #include "app/MainForm.h"
+#include "capture/CaptureSettingsFile.h"
+#include "capture/StillWriter.h"
 #include "drives/DiscStart.h"
 #include "drives/TrayDoor.h"
 #include "platform/WholeFile.h"
@@ -58,17 +60,15 @@ Program::Program(Platform platform)
     settingsEdit_ = std::make_unique<SettingsEdit>(*this);
     trayDoor_ = std::make_unique<TrayDoor>(*this);
     snapshots_ = std::make_unique<SnapshotTaker>(*this);
-    stillSink = [this](const QImage& picture, const StillSource& /*source*/) {
+    stillSink = [this](const QImage& picture, const StillOrigin& origin) {
         // In the snapshot folder whatever the snapshot target: a burst or a sheet is no picture
         // for the clipboard or the desktop.
-        SnapshotSettings settings = resolveTargetOptions(playerOptions).snapshot;
-        settings.folder = appSettings.snapshotPath.isEmpty()
-                              ? defaultSnapshotFolder(*platform_.folders)
-                              : appSettings.snapshotPath;
-        const QString file = writeSnapshot(picture, settings);
+        const QString folder = appSettings.snapshotPath.isEmpty()
+                                   ? defaultSnapshotFolder(*platform_.folders)
+                                   : appSettings.snapshotPath;
+        const QString file = writeStill(picture, origin, captureSettings(), folder);
         if (file.isEmpty())
-            throw FileWriteError(settings.folder, QStringLiteral("the picture cannot be encoded"),
-                                 false);
+            throw FileWriteError(folder, QStringLiteral("the picture cannot be encoded"), false);
         return file;
     };
     burst_ = std::make_unique<SnapshotBurst>(*this);
@@ -200,6 +200,10 @@ void Program::unloadAbout() {
     AboutForm* form = about_.release();
     form->hide();
     form->deleteLater();
+}
+
+CaptureSettings Program::captureSettings() const {
+    return readCaptureSettings(settingsStore_->captureFile());
 }
 
 }  // namespace vidora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/CaptureSettings.h"
 #include "drives/DriveState.h"
 #include "lang/LanguageReader.h"
 #include "lang/QtLanguage.h"
@@ -120,8 +121,10 @@ public:
     QStringList playerOptions;
     DriveState drives;
     HookingState hooking;
+    // The capture settings as their file holds them now (the defaults where it holds none).
+    CaptureSettings captureSettings() const;
     // Where bursts and thumbnail sheets put their pictures, one file each: the snapshot folder,
-    // named as the player names its snapshots.
+    // named, encoded and described as the capture settings say (writeStill).
     StillSink stillSink;
 
 private:

@@ -27,6 +27,8 @@ struct PlayerChoice {
 // The frame on screen as a still picture, with where in the disc it lies.
 struct StillFrame {
     QImage picture;      // at its display aspect; null when no frame is on screen
+    QImage stored;       // the same frame as the disc stores it
+    QSize sampleAspect;  // the shape of its samples (16:15 for 4:3 PAL); empty when unknown
     QSize storedSize;    // the frame as the disc stores it (720 x 576 for PAL)
     qint64 timeMs = -1;  // the engine's time of the running title
     int title = -1;      // from 0, as title() counts

@@ -475,6 +475,8 @@ StillFrame VlcPlayer::stillFrame() const {
     if (frame.isNull()) return still;
     if (sampleAspect.isEmpty()) sampleAspect = engineSampleAspect(player_.get());
     still.picture = atDisplayAspect(frame, sampleAspect);
+    still.stored = frame;
+    still.sampleAspect = sampleAspect;
     still.storedSize = frame.size();
     still.timeMs = libvlc_media_player_get_time(player_.get());
     still.title = title();

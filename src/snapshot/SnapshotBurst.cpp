@@ -1,12 +1,14 @@
 #include "snapshot/SnapshotBurst.h"
 
 #include "app/Program.h"
+#include "capture/StillWriter.h"
 #include "drives/DiscStart.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WholeFile.h"
 #include "snapshot/SnapshotLog.h"
 #include "snapshot/StillSink.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -45,7 +47,7 @@ SnapshotBurst::SnapshotBurst(Program& program) : program_(program), player_(prog
     connect(&player_, &PlayerControl::videoFrame, this, &SnapshotBurst::onVideoFrame);
 }
 
-void SnapshotBurst::start(int length) {
+void SnapshotBurst::start(int length, StillSize size) {
     if (running_) {
         player_.showNotice(program_.caption(keys::kCaptureBusy));
         return;
@@ -57,6 +59,7 @@ void SnapshotBurst::start(int length) {
     }
     running_ = true;
     wanted_ = std::clamp(length, kMinimumLength, kMaximumLength);
+    size_ = size;
     written_ = 0;
     lastFrame_ = still.number;
     samePictures_ = 0;
@@ -98,14 +101,20 @@ void SnapshotBurst::capture(const StillFrame& still) {
         finish();
         return;
     }
-    const StillSource source{program_.discStart().discName(),
-                             still.title,
-                             still.chapter,
-                             still.timeMs,
-                             still.storedSize,
-                             still.picture.size()};
+    StillOrigin origin;
+    origin.discLabel = program_.discStart().discName();
+    // The engine counts a disc's menu as title 0, so its titles keep the disc's own numbers.
+    origin.title = qMax(still.title, 0);
+    origin.chapter = still.chapter < 0 ? 0 : still.chapter + 1;
+    origin.timeMs = still.timeMs;
+    origin.storedSize = still.storedSize;
+    origin.displayAspect = still.picture.size();
+    origin.captured = QDateTime::currentDateTime();
     try {
-        const QString file = program_.stillSink(still.picture, source);
+        const QString file = program_.stillSink(
+            still.stored.isNull() ? still.picture
+                                  : stillPicture(still.stored, still.sampleAspect, size_),
+            origin);
         folder_ = QFileInfo(file).path();
     } catch (const FileWriteError& error) {
         qCWarning(lcSnapshot) << "burst frame" << written_ + 1 << "not written:" << error.what();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/CaptureSettings.h"
 #include "player/PlayerControl.h"
 
 #include <QImage>
@@ -28,7 +29,8 @@ public:
     // Starts a burst of `length` frames (kept within the bounds above) from the frame on
     // screen, or, while the disc plays, from the frame it stands on once paused. Without a
     // picture, or while a burst runs, a notice says why nothing starts.
-    void start(int length = kDefaultLength);
+    // Each frame is written at `size`: as the viewer sees it, or as the disc stores it.
+    void start(int length = kDefaultLength, StillSize size = StillSize::AsViewed);
     bool running() const { return running_; }
 
 Q_SIGNALS:
@@ -48,6 +50,7 @@ private:
     bool running_ = false;
     bool settling_ = false;  // waiting for the paused picture to stand
     int wanted_ = 0;
+    StillSize size_ = StillSize::AsViewed;
     int written_ = 0;
     quint64 lastFrame_ = 0;
     QString folder_;  // where the frames went

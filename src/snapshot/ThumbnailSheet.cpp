@@ -10,6 +10,7 @@
 #include "snapshot/SnapshotLog.h"
 #include "snapshot/StillSink.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -91,10 +92,15 @@ void ThumbnailSheet::write() {
                  QString::number(storedSize_.width()), QString::number(storedSize_.height())),
         program_.caption(keys::kSheetNoPicture)};
     const QImage sheet = composeSheet(cells_, columns_, width_, texts);
-    const StillSource source{disc, title_, -1, -1, storedSize_, sheet.size()};
+    StillOrigin origin;
+    origin.discLabel = disc;
+    origin.title = qMax(title_, 0);
+    origin.storedSize = storedSize_;
+    origin.displayAspect = sheet.size();
+    origin.captured = QDateTime::currentDateTime();
     QString file;
     try {
-        file = program_.stillSink(sheet, source);
+        file = program_.stillSink(sheet, origin);
     } catch (const FileWriteError& error) {
         qCWarning(lcSnapshot) << "thumbnail sheet not written:" << error.what();
         const QFileInfo where(error.file());

@@ -92,10 +92,10 @@ TEST(Burst, AFullDiskStopsItAndKeepsWhatItWrote) {
     ASSERT_TRUE(pausedTitle(p));
     const StillSink sink = p.program->stillSink;
     int written = 0;
-    p.program->stillSink = [&](const QImage& picture, const StillSource& source) {
-        if (++written <= 3) return sink(picture, source);
+    p.program->stillSink = [&](const QImage& picture, const StillOrigin& origin) {
+        if (++written <= 3) return sink(picture, origin);
         const DiskFillsAfter disk(4096);
-        return sink(picture, source);
+        return sink(picture, origin);
     };
     p.main().Burst();
     ASSERT_TRUE(waitUntil([&] { return !p.program->burst().running(); }, 60000));
@@ -223,9 +223,9 @@ TEST(ThumbnailSheet, AFullDiskLeavesNoFileAndSaysSo) {
     p.writeSettings(0);
     ASSERT_TRUE(pausedTitle(p));
     const StillSink sink = p.program->stillSink;
-    p.program->stillSink = [&](const QImage& picture, const StillSource& source) {
+    p.program->stillSink = [&](const QImage& picture, const StillOrigin& origin) {
         const DiskFillsAfter disk(4096);
-        return sink(picture, source);
+        return sink(picture, origin);
     };
     p.main().MakeSheet();
     ASSERT_TRUE(waitUntil([&] { return !p.program->sheet().running(); }, 120000));
