@@ -1,7 +1,8 @@
 #include "capture/StillNaming.h"
 
+#include "snapshot/SnapshotNaming.h"
+
 #include <QRegularExpression>
-#include <QSet>
 
 #include <limits>
 
@@ -121,15 +122,8 @@ QString safeFileStem(const QString& stem, qsizetype maxBytes) {
 
 QString templateStillName(const QString& nameTemplate, const StillOrigin& origin,
                           const QString& extension, const QStringList& existingNames) {
-    QSet<QString> folded;
-    QSet<QString> upper;
-    for (const QString& name : existingNames) {
-        folded.insert(name.toCaseFolded());
-        upper.insert(name.toUpper());
-    }
-    const auto taken = [&](const QString& name) {
-        return folded.contains(name.toCaseFolded()) || upper.contains(name.toUpper());
-    };
+    const TakenNames existing(existingNames);
+    const auto taken = [&](const QString& name) { return existing.contains(name); };
     const QString suffix = u'.' + extension;
     const qsizetype budget = kMaxStillNameBytes - suffix.toUtf8().size();
     const bool counted = nameTemplate.contains(kCounterField, Qt::CaseInsensitive);

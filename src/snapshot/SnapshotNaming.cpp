@@ -1,7 +1,6 @@
 #include "snapshot/SnapshotNaming.h"
 
 #include <QFile>
-#include <QSet>
 
 #include <algorithm>
 
@@ -75,6 +74,17 @@ bool sameNameWithoutCase(const QString& a, const QString& b) {
     return a.toCaseFolded() == b.toCaseFolded() || a.toUpper() == b.toUpper();
 }
 
+TakenNames::TakenNames(const QStringList& names) {
+    for (const QString& name : names) {
+        folded_.insert(name.toCaseFolded());
+        upper_.insert(name.toUpper());
+    }
+}
+
+bool TakenNames::contains(const QString& name) const {
+    return folded_.contains(name.toCaseFolded()) || upper_.contains(name.toUpper());
+}
+
 bool fileSystemTakesName(const QString& name) {
     return !name.isEmpty() && QFile::encodeName(name).size() <= kMaxFileNameBytes;
 }
@@ -85,16 +95,8 @@ QString nextSequentialSnapshotName(const QStringList& existingNames, const QStri
     const auto nameOf = [&](const QString& number) {
         return prefix + snapshotSequenceText(number) + suffix;
     };
-    // Each existing name in both of the forms sameNameWithoutCase compares.
-    QSet<QString> folded;
-    QSet<QString> upper;
-    for (const QString& name : existingNames) {
-        folded.insert(name.toCaseFolded());
-        upper.insert(name.toUpper());
-    }
-    const auto taken = [&](const QString& name) {
-        return folded.contains(name.toCaseFolded()) || upper.contains(name.toUpper());
-    };
+    const TakenNames existing(existingNames);
+    const auto taken = [&](const QString& name) { return existing.contains(name); };
 
     QString highest = QStringLiteral("0");
     for (const QString& name : existingNames) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -31,6 +32,18 @@ inline constexpr qsizetype kMaxFileNameBytes = 255;
 // apart: equal when case-folded (as most such file systems compare) or when upper-cased (as FAT,
 // exFAT and SMB shares do, where "ı" is an "I").
 bool sameNameWithoutCase(const QString& a, const QString& b);
+
+// The entries of a folder, asked as sameNameWithoutCase compares: whether a new name would
+// stand beside one of them without regard to case.
+class TakenNames {
+public:
+    explicit TakenNames(const QStringList& names);
+    bool contains(const QString& name) const;
+
+private:
+    QSet<QString> folded_;
+    QSet<QString> upper_;
+};
 
 // Whether the file system takes `name` as a file name: not empty, and not too long.
 bool fileSystemTakesName(const QString& name);
