@@ -42,7 +42,8 @@ TEST(CaptureSettingsFile, WhatCannotBeReadGivesTheDefaults) {
     EXPECT_EQ(readCaptureSettings(dir.path()), CaptureSettings{});  // a folder in its place
     QFile binary(dir.filePath(QStringLiteral("binary.ini")));
     ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
-    binary.write(QByteArray("\x00\xff\xfe[Capture\x00]\nFormat=png", 30));
+    static constexpr char kBytes[] = "\x00\xff\xfe[Capture\x00]\nFormat=png";
+    binary.write(kBytes, sizeof kBytes - 1);
     binary.close();
     EXPECT_EQ(readCaptureSettings(binary.fileName()), CaptureSettings{});
 }
