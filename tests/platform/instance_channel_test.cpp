@@ -3,6 +3,8 @@
 #include "fakes/ProgramHarness.h"
 #include "platform/linux/LocalSocketInstanceChannel.h"
 
+#include "PrivateRuntimeFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -21,19 +23,7 @@ namespace {
 const QString kName = QStringLiteral("Reelcraft.wsVidora");
 
 // The socket lives in XDG_RUNTIME_DIR; each test gets its own.
-class InstanceChannelTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = qgetenv("XDG_RUNTIME_DIR");
-        ASSERT_TRUE(dir_.isValid());
-        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
-    }
-    void TearDown() override { qputenv("XDG_RUNTIME_DIR", saved_); }
-
-    QTemporaryDir dir_;
-    QByteArray saved_;
-};
+class InstanceChannelTest : public test::PrivateRuntimeFolder {};
 
 TEST_F(InstanceChannelTest, ASecondStartHandsItsArgumentToTheListeningOne) {
     LocalSocketInstanceChannel running(kName);

@@ -3,6 +3,8 @@
 #include "fakes/ProgramHarness.h"
 #include "platform/linux/LockFileInstanceLock.h"
 
+#include "PrivateRuntimeFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -21,19 +23,7 @@ namespace vidora {
 namespace {
 
 // The lock lives in XDG_RUNTIME_DIR; each test gets its own.
-class InstanceLockTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = qgetenv("XDG_RUNTIME_DIR");
-        ASSERT_TRUE(dir_.isValid());
-        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
-    }
-    void TearDown() override { qputenv("XDG_RUNTIME_DIR", saved_); }
-
-    QTemporaryDir dir_;
-    QByteArray saved_;
-};
+class InstanceLockTest : public test::PrivateRuntimeFolder {};
 
 TEST_F(InstanceLockTest, TheFirstInstanceHoldsTheLockUntilItEnds) {
     auto first = std::make_unique<LockFileInstanceLock>(QStringLiteral("Reelcraft.wsVidora"));
