@@ -29,6 +29,7 @@
 #include "platform/linux/LinuxDiscDevices.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "playback/PlaybackState.h"
+#include "player/FrameExchange.h"
 #include "player/VideoSurface.h"
 #include "player/VlcPlayer.h"
 #include "settings/SettingsFile.h"
@@ -107,26 +108,24 @@ void report(const char* mode, int seconds, double cpu, qint64 startupMs,
 // ---- floor: the engine alone --------------------------------------------------------------
 
 struct Floor {
-    static constexpr unsigned kAlignment = 32;
-    unsigned char* buffer = nullptr;
+    // The same format and buffer layout as the program's video output; nothing reads it.
+    vidora::FrameExchange frames;
     std::atomic<qint64> firstFrameMs{-1};
 
     static unsigned setup(void** opaque, char* chroma, unsigned* width, unsigned* height,
                           unsigned* pitches, unsigned* lines) {
         auto* self = static_cast<Floor*>(*opaque);
-        // The same format and buffer layout as the program's video output.
-        std::memcpy(chroma, "RV32", 4);
-        const unsigned pitch = (*width * 4 + kAlignment - 1) / kAlignment * kAlignment;
-        const unsigned rows = (*height + kAlignment - 1) / kAlignment * kAlignment;
-        std::free(self->buffer);
-        self->buffer = static_cast<unsigned char*>(std::aligned_alloc(kAlignment, pitch * rows));
-        pitches[0] = pitch;
-        lines[0] = rows;
-        return self->buffer != nullptr ? 1 : 0;
+        std::memcpy(chroma, "I420", 4);
+        const vidora::FrameLayout layout = self->frames.configure(*width, *height);
+        for (int i = 0; i < vidora::kFramePlanes; ++i) {
+            pitches[i] = layout.pitches[i];
+            lines[i] = layout.lines[i];
+        }
+        return layout.valid() ? 1 : 0;
     }
     static void cleanup(void*) {}
     static void* lock(void* opaque, void** planes) {
-        planes[0] = static_cast<Floor*>(opaque)->buffer;
+        static_cast<Floor*>(opaque)->frames.backPlanes(planes);
         return nullptr;
     }
     static void display(void* opaque, void*) {
@@ -183,7 +182,6 @@ int runFloor(const QString& disc, int seconds) {
     libvlc_media_release(media);
     libvlc_media_player_release(player);
     libvlc_release(instance);
-    std::free(floor.buffer);
     return status;
 }
 

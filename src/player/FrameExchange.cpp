@@ -1,5 +1,7 @@
 #include "player/FrameExchange.h"
 
+#include "player/FrameConversion.h"
+
 #include <cstring>
 
 namespace vidora {
@@ -7,7 +9,6 @@ namespace vidora {
 namespace {
 
 constexpr unsigned kAlignment = 32;
-constexpr unsigned kBytesPerPixel = 4;
 
 unsigned alignUp(unsigned value) {
     return (value + kAlignment - 1) / kAlignment * kAlignment;
@@ -15,9 +16,24 @@ unsigned alignUp(unsigned value) {
 
 }  // namespace
 
+FrameExchange::FrameExchange()
+    : stillConverter_(std::make_unique<FrameConverter>(FrameConverter::Quality::Kept)) {}
+
+FrameExchange::~FrameExchange() = default;
+
 FrameLayout FrameExchange::configure(unsigned width, unsigned height) {
-    const FrameLayout layout{alignUp(width * kBytesPerPixel), alignUp(height)};
-    const std::size_t bytes = std::size_t(layout.pitch) * layout.lines;
+    // Chroma planes have half the luma's width and height, rounded up.
+    FrameLayout layout;
+    const unsigned widths[kFramePlanes] = {width, (width + 1) / 2, (width + 1) / 2};
+    const unsigned heights[kFramePlanes] = {height, (height + 1) / 2, (height + 1) / 2};
+    std::size_t offsets[kFramePlanes] = {};
+    std::size_t bytes = 0;
+    for (int i = 0; i < kFramePlanes; ++i) {
+        layout.pitches[i] = alignUp(widths[i]);
+        layout.lines[i] = alignUp(heights[i]);
+        offsets[i] = bytes;
+        bytes += std::size_t(layout.pitches[i]) * layout.lines[i];
+    }
     Buffer fresh[2];
     for (Buffer& buffer : fresh) {
         buffer.reset(static_cast<unsigned char*>(std::aligned_alloc(kAlignment, bytes)));
@@ -27,23 +43,25 @@ FrameLayout FrameExchange::configure(unsigned width, unsigned height) {
     for (int i = 0; i < 2; ++i) buffers_[i] = std::move(fresh[i]);
     back_ = 0;
     hasFrame_ = false;
-    width_ = width;
-    height_ = height;
+    size_ = QSize(int(width), int(height));
     layout_ = layout;
+    std::memcpy(offsets_, offsets, sizeof offsets_);
+    bytes_ = bytes;
     sampleAspect_ = QSize();
     return layout;
 }
 
-void* FrameExchange::backBuffer() {
+void FrameExchange::backPlanes(void* planes[kFramePlanes]) {
     std::lock_guard lock(mutex_);
-    return buffers_[back_].get();
+    unsigned char* back = buffers_[back_].get();
+    for (int i = 0; i < kFramePlanes; ++i)
+        planes[i] = back != nullptr ? back + offsets_[i] : nullptr;
 }
 
 void FrameExchange::publish() {
     std::lock_guard lock(mutex_);
     if (!buffers_[back_]) return;
-    const std::size_t bytes = std::size_t(layout_.pitch) * height_;
-    if (!hasFrame_ || std::memcmp(buffers_[back_].get(), buffers_[back_ ^ 1].get(), bytes) != 0)
+    if (!hasFrame_ || std::memcmp(buffers_[back_].get(), buffers_[back_ ^ 1].get(), bytes_) != 0)
         ++pictures_;
     back_ ^= 1;
     hasFrame_ = true;
@@ -54,20 +72,26 @@ void FrameExchange::reset() {
     std::lock_guard lock(mutex_);
     for (Buffer& buffer : buffers_) buffer.reset();
     hasFrame_ = false;
-    width_ = height_ = 0;
+    size_ = QSize();
     layout_ = {};
+    bytes_ = 0;
 }
 
-QImage FrameExchange::frontImage() const {
-    const unsigned char* front = buffers_[back_ ^ 1].get();
-    return QImage(front, int(width_), int(height_), qsizetype(layout_.pitch), QImage::Format_RGB32);
+FramePlanes FrameExchange::planesOf(const unsigned char* buffer) const {
+    FramePlanes planes;
+    planes.size = size_;
+    for (int i = 0; i < kFramePlanes; ++i) {
+        planes.data[i] = buffer + offsets_[i];
+        planes.pitches[i] = int(layout_.pitches[i]);
+    }
+    return planes;
 }
 
 bool FrameExchange::withFrame(
-    const std::function<void(const QImage& frame, QSize sampleAspect)>& use) const {
+    const std::function<void(const FramePlanes& frame, QSize sampleAspect)>& use) const {
     std::lock_guard lock(mutex_);
     if (!hasFrame_) return false;
-    use(frontImage(), sampleAspect_);
+    use(planesOf(buffers_[back_ ^ 1].get()), sampleAspect_);
     return true;
 }
 
@@ -76,7 +100,15 @@ QImage FrameExchange::copyFrame(QSize* sampleAspect, quint64* number) const {
     if (sampleAspect != nullptr) *sampleAspect = sampleAspect_;
     if (number != nullptr) *number = hasFrame_ ? pictures_ : 0;
     if (!hasFrame_) return {};
-    return frontImage().copy();
+    QImage picture(size_, QImage::Format_RGB32);
+    if (picture.isNull() || !stillConverter_->convert(planesOf(buffers_[back_ ^ 1].get()), picture))
+        return {};
+    return picture;
+}
+
+QSize FrameExchange::frameSize() const {
+    std::lock_guard lock(mutex_);
+    return hasFrame_ ? size_ : QSize();
 }
 
 bool FrameExchange::hasFrame() const {

@@ -1,5 +1,6 @@
 #include "player/VideoSurface.h"
 
+#include "player/FrameConversion.h"
 #include "player/FrameExchange.h"
 #include "player/VideoGeometry.h"
 
@@ -19,11 +20,15 @@ void paintBlack(QWidget* widget) {
 }
 
 VideoSurface::VideoSurface(std::shared_ptr<const FrameExchange> frames, QWidget* parent)
-    : QWidget(parent), frames_(std::move(frames)) {
+    : QWidget(parent),
+      frames_(std::move(frames)),
+      converter_(std::make_unique<FrameConverter>(FrameConverter::Quality::Shown)) {
     // Every pixel is painted below, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(1, 1);
 }
+
+VideoSurface::~VideoSurface() = default;
 
 bool VideoSurface::hasFrame() const {
     return frames_->hasFrame();
@@ -33,8 +38,8 @@ void VideoSurface::frameArrived() {
     // Where the new frame will show: when it keeps the place of the picture shown, the black
     // bars stay as they are.
     QRect target;
-    frames_->withFrame([&](const QImage& frame, QSize sampleAspect) {
-        target = letterboxRect(displaySize(frame.size(), sampleAspect), rect());
+    frames_->withFrame([&](const FramePlanes& frame, QSize sampleAspect) {
+        target = letterboxRect(displaySize(frame.size, sampleAspect), rect());
     });
     if (!picture_.isNull() && !target.isEmpty() && target == target_ && size() == pictureArea_)
         update(target);
@@ -69,17 +74,28 @@ void VideoSurface::refreshPicture() {
     if (newest == pictureFrame_ && size() == pictureArea_) return;
     pictureFrame_ = newest;
     pictureArea_ = size();
-    const bool framed = frames_->withFrame([this](const QImage& frame, QSize sampleAspect) {
-        target_ = letterboxRect(displaySize(frame.size(), sampleAspect), rect());
+    // The frame is converted at its decoded size, under the exchange's lock, then scaled
+    // without it: libswscale's conversion of a frame as decoded is several times cheaper than
+    // converting and scaling in one of its passes.
+    bool converted = false;
+    const bool framed = frames_->withFrame([&](const FramePlanes& frame, QSize sampleAspect) {
+        target_ = letterboxRect(displaySize(frame.size, sampleAspect), rect());
         if (target_.isEmpty()) return;
+        if (decoded_.size() != frame.size) decoded_ = QImage(frame.size, QImage::Format_RGB32);
+        converted = !decoded_.isNull() && converter_->convert(frame, decoded_);
+    });
+    if (converted) {
         if (picture_.size() != target_.size())
             picture_ = QImage(target_.size(), QImage::Format_RGB32);
-        scaleInto(picture_, frame);
-    });
-    if (!framed || target_.isEmpty()) {
-        picture_ = QImage();
-        target_ = QRect();
+        converted = !picture_.isNull();
     }
+    if (!framed || !converted) {
+        picture_ = QImage();
+        decoded_ = QImage();
+        target_ = QRect();
+        return;
+    }
+    scaleInto(picture_, decoded_);
 }
 
 void VideoSurface::paintEvent(QPaintEvent* event) {

@@ -8,6 +8,7 @@
 
 namespace vidora {
 
+class FrameConverter;
 class FrameExchange;
 
 // Gives a widget a black background of its own (the video area and its full-screen window).
@@ -19,13 +20,15 @@ void scaleInto(QImage& picture, const QImage& frame);
 // Paints the newest decoded frame, kept at its decoded size, scaled to the widget at the
 // frame's display aspect ratio and letterboxed in black; black while there is no frame.
 //
-// A frame is scaled once, when it is new or the widget's size changed, into a picture of the
-// widget's size; every paint only copies the part of that picture it was asked for, so that a
-// repaint without a new frame (an expose, a window above moving) costs no scaling.
+// A frame is converted to RGB and scaled once, when it is new or the widget's size changed,
+// into a picture of the size it shows at; every paint only copies the part of that picture it
+// was asked for, so that a repaint without a new frame (an expose, a window above moving)
+// costs no conversion.
 class VideoSurface : public QWidget {
     Q_OBJECT
 public:
     explicit VideoSurface(std::shared_ptr<const FrameExchange> frames, QWidget* parent = nullptr);
+    ~VideoSurface() override;
 
     // A decoded frame is there to be painted.
     bool hasFrame() const;
@@ -41,6 +44,8 @@ private:
     void refreshPicture();
 
     std::shared_ptr<const FrameExchange> frames_;
+    std::unique_ptr<FrameConverter> converter_;
+    QImage decoded_;            // the frame in RGB at its decoded size
     QImage picture_;            // the frame scaled into target_; null without a frame
     QRect target_;              // where the frame shows, in widget coordinates
     quint64 pictureFrame_ = 0;  // the frame's number in FrameExchange, 0 for none

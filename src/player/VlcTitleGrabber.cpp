@@ -152,8 +152,7 @@ void VlcTitleGrabber::run() {
     }
     const qint64 length = libvlc_media_player_get_length(player.get());
     const QList<qint64> times = sampleTimes_(length);
-    QSize stored;
-    frames->withFrame([&stored](const QImage& frame, QSize) { stored = frame.size(); });
+    const QSize stored = frames->frameSize();
     post([this, length, stored, count = int(times.size())] {
         Q_EMIT opened(length, stored, count);
     });

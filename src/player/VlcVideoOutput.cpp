@@ -40,13 +40,16 @@ unsigned VlcVideoOutput::setup(void** opaque, char* chroma, unsigned* width, uns
                                unsigned* pitches, unsigned* lines) {
     auto* self = static_cast<VlcVideoOutput*>(*opaque);
     if (*width == 0 || *height == 0 || *width > kLargestSide || *height > kLargestSide) return 0;
-    // Frames stay at their decoded size: the widget scales them when it paints, which costs
-    // less than having the engine scale every frame.
-    std::memcpy(chroma, "RV32", 4);
+    // Frames stay as the decoder makes them, at their decoded size and in planar YUV: the
+    // widget converts and scales a frame in one pass when it paints it, at the size it shows,
+    // which costs far less than having the engine convert every frame at its full size.
+    std::memcpy(chroma, "I420", 4);
     const FrameLayout layout = self->frames_->configure(*width, *height);
-    if (layout.pitch == 0) return 0;
-    pitches[0] = layout.pitch;
-    lines[0] = layout.lines;
+    if (!layout.valid()) return 0;
+    for (int i = 0; i < kFramePlanes; ++i) {
+        pitches[i] = layout.pitches[i];
+        lines[i] = layout.lines[i];
+    }
     if (self->notifications_.formatChanged) self->notifications_.formatChanged();
     return 1;
 }
@@ -59,7 +62,7 @@ void VlcVideoOutput::cleanup(void* opaque) {
 
 void* VlcVideoOutput::lock(void* opaque, void** planes) {
     auto* self = static_cast<VlcVideoOutput*>(opaque);
-    planes[0] = self->frames_->backBuffer();
+    self->frames_->backPlanes(planes);
     return planes[0];
 }
 

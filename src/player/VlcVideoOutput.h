@@ -15,9 +15,9 @@ class FrameExchange;
 // 0 x 0 while it knows none.
 QSize engineSampleAspect(libvlc_media_player_t* player);
 
-// Has the engine decode into a FrameExchange: RV32 (QImage::Format_RGB32) frames at their
-// decoded size. The two notifications run on the engine's video thread; they must only post
-// work to the user-interface thread.
+// Has the engine decode into a FrameExchange: planar YUV 4:2:0 frames at their decoded size. The
+// two notifications run on the engine's video thread; they must only post work to the
+// user-interface thread.
 class VlcVideoOutput {
 public:
     struct Notifications {

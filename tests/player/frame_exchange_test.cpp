@@ -1,4 +1,7 @@
+#include "player/FrameConversion.h"
 #include "player/FrameExchange.h"
+
+#include "DecodedFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -12,41 +15,60 @@
 namespace vidora {
 namespace {
 
-// Fills the back buffer the way the engine does: every byte of every row, then publishes.
-void produceFrame(FrameExchange& frames, const FrameLayout& layout, unsigned char value) {
-    auto* bytes = static_cast<unsigned char*>(frames.backBuffer());
-    std::memset(bytes, value, std::size_t(layout.pitch) * layout.lines);
-    frames.publish();
+using test::colourDistance;
+using test::publishFrame;
+
+void publishColour(FrameExchange& frames, const FrameLayout& layout, QSize size, QRgb colour) {
+    publishFrame(frames, layout, size, [colour](int, int) { return colour; });
 }
 
-TEST(FrameExchange, BuffersAreAlignedAndHoldTheDecodedSize) {
+TEST(FrameExchange, PlanesAreAlignedAndHoldTheDecodedSize) {
     FrameExchange frames;
+    // An odd size: the chroma planes hold half of it, rounded up.
     const FrameLayout layout = frames.configure(721, 577);
-    EXPECT_EQ(layout.pitch % 32, 0u);
-    EXPECT_GE(layout.pitch, 721u * 4);
-    EXPECT_EQ(layout.lines % 32, 0u);
-    EXPECT_GE(layout.lines, 577u);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(frames.backBuffer()) % 32, 0u);
+    const unsigned widths[] = {721, 361, 361};
+    const unsigned heights[] = {577, 289, 289};
+    void* planes[kFramePlanes] = {};
+    frames.backPlanes(planes);
+    for (int i = 0; i < kFramePlanes; ++i) {
+        EXPECT_EQ(layout.pitches[i] % 32, 0u) << i;
+        EXPECT_GE(layout.pitches[i], widths[i]) << i;
+        EXPECT_GE(layout.lines[i], heights[i]) << i;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(planes[i]) % 32, 0u) << i;
+    }
+    // The planes do not overlap.
+    for (int i = 0; i + 1 < kFramePlanes; ++i) {
+        EXPECT_GE(
+            static_cast<unsigned char*>(planes[i + 1]) - static_cast<unsigned char*>(planes[i]),
+            std::ptrdiff_t(layout.pitches[i]) * layout.lines[i]);
+    }
 
     EXPECT_FALSE(frames.hasFrame());  // nothing shows before the first frame is complete
     EXPECT_TRUE(frames.copyFrame().isNull());
-    produceFrame(frames, layout, 0x40);
+    EXPECT_TRUE(frames.frameSize().isEmpty());
+    publishColour(frames, layout, {721, 577}, qRgb(200, 100, 50));
+    EXPECT_EQ(frames.frameSize(), QSize(721, 577));
     const QImage frame = frames.copyFrame();
     EXPECT_EQ(frame.size(), QSize(721, 577));
     EXPECT_EQ(frame.format(), QImage::Format_RGB32);
-    EXPECT_EQ(frame.pixel(720, 576) & RGB_MASK, 0x404040u);
+    for (const QPoint p : {QPoint(0, 0), QPoint(360, 288), QPoint(720, 576)})
+        EXPECT_LE(colourDistance(frame.pixel(p), qRgb(200, 100, 50)), 3) << p.x() << "," << p.y();
 }
 
 TEST(FrameExchange, FrontIsTheLastPublishedFrameAndResetDropsIt) {
     FrameExchange frames;
+    const QSize size(16, 16);
     const FrameLayout layout = frames.configure(16, 16);
-    produceFrame(frames, layout, 1);
-    produceFrame(frames, layout, 2);
+    publishColour(frames, layout, size, qRgb(255, 0, 0));
+    publishColour(frames, layout, size, qRgb(0, 255, 0));
     // Writing the next frame leaves the front untouched until it is published.
-    std::memset(frames.backBuffer(), 3, std::size_t(layout.pitch) * layout.lines);
-    EXPECT_EQ(frames.copyFrame().pixel(0, 0) & RGB_MASK, 0x020202u);
-    frames.publish();
-    EXPECT_EQ(frames.copyFrame().pixel(0, 0) & RGB_MASK, 0x030303u);
+    void* planes[kFramePlanes] = {};
+    frames.backPlanes(planes);
+    for (int i = 0; i < kFramePlanes; ++i)
+        std::memset(planes[i], 0, std::size_t(layout.pitches[i]) * layout.lines[i]);
+    EXPECT_LE(colourDistance(frames.copyFrame().pixel(0, 0), qRgb(0, 255, 0)), 3);
+    publishColour(frames, layout, size, qRgb(0, 0, 255));
+    EXPECT_LE(colourDistance(frames.copyFrame().pixel(15, 15), qRgb(0, 0, 255)), 3);
 
     frames.setSampleAspect({16, 15});
     QSize sampleAspect;
@@ -55,10 +77,27 @@ TEST(FrameExchange, FrontIsTheLastPublishedFrameAndResetDropsIt) {
     frames.configure(16, 16);  // a new format: its aspect is not known yet
     EXPECT_FALSE(frames.sampleAspectKnown());
 
-    produceFrame(frames, layout, 4);
+    publishColour(frames, layout, size, qRgb(9, 9, 9));
     frames.reset();
     EXPECT_FALSE(frames.hasFrame());
-    EXPECT_FALSE(frames.withFrame([](const QImage&, QSize) { FAIL(); }));
+    EXPECT_FALSE(frames.withFrame([](const FramePlanes&, QSize) { FAIL(); }));
+}
+
+// The engine shows a paused picture again and again: only a different picture counts.
+TEST(FrameExchange, PictureNumberCountsOnlyDifferentPictures) {
+    FrameExchange frames;
+    const QSize size(64, 48);
+    const FrameLayout layout = frames.configure(64, 48);
+    EXPECT_EQ(frames.pictureNumber(), 0u);
+    publishColour(frames, layout, size, qRgb(10, 20, 30));
+    publishColour(frames, layout, size, qRgb(10, 20, 30));
+    EXPECT_EQ(frames.pictureNumber(), 1u);
+    EXPECT_EQ(frames.frameNumber(), 2u);
+    // A difference in one corner block is a different picture.
+    publishFrame(frames, layout, size, [](int x, int y) {
+        return x == 62 && y == 46 ? qRgb(10, 200, 30) : qRgb(10, 20, 30);
+    });
+    EXPECT_EQ(frames.pictureNumber(), 2u);
 }
 
 // A decoder thread writes frames of one value each while the interface reads: every frame the
@@ -68,24 +107,33 @@ TEST(FrameExchange, ReaderNeverSeesAFrameBeingWritten) {
     const FrameLayout layout = frames.configure(64, 64);
     std::atomic<bool> done{false};
     std::thread decoder([&] {
-        for (unsigned i = 0; !done; ++i)
-            produceFrame(frames, layout, static_cast<unsigned char>(i));
+        for (unsigned i = 0; !done; ++i) {
+            void* planes[kFramePlanes] = {};
+            frames.backPlanes(planes);
+            for (int p = 0; p < kFramePlanes; ++p)
+                std::memset(planes[p], int(i & 255),
+                            std::size_t(layout.pitches[p]) * layout.lines[p]);
+            frames.publish();
+        }
     });
     int torn = 0;
-    std::set<QRgb> values;
+    std::set<unsigned char> values;
     // Reads until the reader has seen a good number of different frames; the deadline only
     // bounds a decoder that never gets to run.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (values.size() < 50 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();
-        frames.withFrame([&](const QImage& frame, QSize) {
-            const QRgb first = frame.pixel(0, 0);
+        frames.withFrame([&](const FramePlanes& frame, QSize) {
+            const unsigned char first = frame.data[0][0];
             values.insert(first);
-            for (int y = 0; y < frame.height(); y += 7) {
-                for (int x = 0; x < frame.width(); x += 5) {
-                    if (frame.pixel(x, y) != first) {
-                        ++torn;
-                        return;
+            for (int p = 0; p < kFramePlanes; ++p) {
+                const int rows = p == 0 ? 64 : 32;
+                for (int y = 0; y < rows; y += 7) {
+                    for (int x = 0; x < rows; x += 5) {
+                        if (frame.data[p][y * frame.pitches[p] + x] != first) {
+                            ++torn;
+                            return;
+                        }
                     }
                 }
             }
@@ -95,6 +143,52 @@ TEST(FrameExchange, ReaderNeverSeesAFrameBeingWritten) {
     decoder.join();
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(values.size(), 50u);  // the frames did change while being read
+}
+
+// A frame of four coloured quarters, converted at its own size (stills) and scaled to the
+// sizes the video area takes: every quarter keeps its colour and its place (a swapped chroma
+// plane turns red into blue, a wrong pitch or byte order moves or mixes them).
+TEST(FrameConverter, KeepsColoursAndPlacesAtEverySize) {
+    const QRgb quarters[2][2] = {{qRgb(255, 0, 0), qRgb(0, 255, 0)},
+                                 {qRgb(0, 0, 255), qRgb(240, 200, 40)}};
+    FrameExchange frames;
+    const QSize decoded(720, 576);
+    const FrameLayout layout = frames.configure(720, 576);
+    publishFrame(frames, layout, decoded, [&](int x, int y) { return quarters[y / 288][x / 360]; });
+    struct Case {
+        FrameConverter::Quality quality;
+        QSize size;
+    };
+    for (const Case& c : {Case{FrameConverter::Quality::Kept, {720, 576}},
+                          Case{FrameConverter::Quality::Shown, {377, 283}},
+                          Case{FrameConverter::Quality::Shown, {1280, 1024}},
+                          Case{FrameConverter::Quality::Shown, {97, 31}}}) {
+        FrameConverter converter(c.quality);
+        QImage picture(c.size, QImage::Format_RGB32);
+        picture.fill(Qt::magenta);
+        ASSERT_TRUE(frames.withFrame([&](const FramePlanes& frame, QSize) {
+            EXPECT_TRUE(converter.convert(frame, picture));
+        }));
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                const QPoint centre((2 * column + 1) * c.size.width() / 4,
+                                    (2 * row + 1) * c.size.height() / 4);
+                EXPECT_LE(colourDistance(picture.pixel(centre), quarters[row][column]), 4)
+                    << c.size.width() << " x " << c.size.height() << " at " << centre.x() << ","
+                    << centre.y();
+                EXPECT_EQ(qAlpha(picture.pixel(centre)), 255);
+            }
+        }
+    }
+    // The sizes of one converter may change from call to call.
+    FrameConverter converter(FrameConverter::Quality::Shown);
+    for (const QSize size : {QSize(385, 216), QSize(200, 150), QSize(385, 216)}) {
+        QImage picture(size, QImage::Format_RGB32);
+        frames.withFrame(
+            [&](const FramePlanes& frame, QSize) { converter.convert(frame, picture); });
+        EXPECT_LE(
+            colourDistance(picture.pixel(size.width() - 2, size.height() - 2), quarters[1][1]), 4);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "player/FrameExchange.h"
 #include "player/VideoSurface.h"
 
+#include "DecodedFrames.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -8,22 +10,16 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include <cstring>
-
 namespace vidora {
 namespace {
 
 // A decoded PAL frame of one colour, as the engine would publish it: the first of a new format
 // (new buffers, and a ratio it tells at once) or the next one of the same format.
 void publishFrame(FrameExchange& frames, QRgb colour, QSize sampleAspect = {}) {
+    static const FrameLayout layout = FrameExchange().configure(720, 576);
     const bool newFormat = sampleAspect.isValid();
-    const FrameLayout layout = newFormat ? frames.configure(720, 576) : FrameLayout{720 * 4, 576};
-    auto* bytes = static_cast<unsigned char*>(frames.backBuffer());
-    for (unsigned y = 0; y < layout.lines; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bytes + std::size_t(y) * layout.pitch);
-        std::fill(row, row + 720, colour);
-    }
-    frames.publish();
+    if (newFormat) frames.configure(720, 576);
+    test::publishFrame(frames, layout, {720, 576}, [colour](int, int) { return colour; });
     if (newFormat) frames.setSampleAspect(sampleAspect);
 }
 
