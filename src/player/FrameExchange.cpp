@@ -16,8 +16,7 @@ unsigned alignUp(unsigned value) {
 
 }  // namespace
 
-FrameExchange::FrameExchange()
-    : stillConverter_(std::make_unique<FrameConverter>(FrameConverter::Quality::Kept)) {}
+FrameExchange::FrameExchange() : stillConverter_(std::make_unique<FrameConverter>()) {}
 
 FrameExchange::~FrameExchange() = default;
 
@@ -46,7 +45,6 @@ FrameLayout FrameExchange::configure(unsigned width, unsigned height) {
     size_ = QSize(int(width), int(height));
     layout_ = layout;
     std::memcpy(offsets_, offsets, sizeof offsets_);
-    bytes_ = bytes;
     sampleAspect_ = QSize();
     return layout;
 }
@@ -61,8 +59,7 @@ void FrameExchange::backPlanes(void* planes[kFramePlanes]) {
 void FrameExchange::publish() {
     std::lock_guard lock(mutex_);
     if (!buffers_[back_]) return;
-    if (!hasFrame_ || std::memcmp(buffers_[back_].get(), buffers_[back_ ^ 1].get(), bytes_) != 0)
-        ++pictures_;
+    if (!hasFrame_ || !samePicture(buffers_[back_].get(), buffers_[back_ ^ 1].get())) ++pictures_;
     back_ ^= 1;
     hasFrame_ = true;
     ++published_;
@@ -74,7 +71,24 @@ void FrameExchange::reset() {
     hasFrame_ = false;
     size_ = QSize();
     layout_ = {};
-    bytes_ = 0;
+}
+
+bool FrameExchange::samePicture(const unsigned char* a, const unsigned char* b) const {
+    // Only what shows counts: the padding at the end of each row is never written.
+    const FramePlanes one = planesOf(a);
+    const FramePlanes other = planesOf(b);
+    const int widths[kFramePlanes] = {size_.width(), (size_.width() + 1) / 2,
+                                      (size_.width() + 1) / 2};
+    const int heights[kFramePlanes] = {size_.height(), (size_.height() + 1) / 2,
+                                       (size_.height() + 1) / 2};
+    for (int i = 0; i < kFramePlanes; ++i) {
+        for (int y = 0; y < heights[i]; ++y) {
+            const std::size_t row = std::size_t(y) * one.pitches[i];
+            if (std::memcmp(one.data[i] + row, other.data[i] + row, std::size_t(widths[i])) != 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 FramePlanes FrameExchange::planesOf(const unsigned char* buffer) const {
@@ -100,10 +114,7 @@ QImage FrameExchange::copyFrame(QSize* sampleAspect, quint64* number) const {
     if (sampleAspect != nullptr) *sampleAspect = sampleAspect_;
     if (number != nullptr) *number = hasFrame_ ? pictures_ : 0;
     if (!hasFrame_) return {};
-    QImage picture(size_, QImage::Format_RGB32);
-    if (picture.isNull() || !stillConverter_->convert(planesOf(buffers_[back_ ^ 1].get()), picture))
-        return {};
-    return picture;
+    return stillConverter_->toPicture(planesOf(buffers_[back_ ^ 1].get()));
 }
 
 QSize FrameExchange::frameSize() const {

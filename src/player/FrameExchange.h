@@ -80,7 +80,9 @@ private:
     };
     using Buffer = std::unique_ptr<unsigned char[], FreeBytes>;
 
-    FramePlanes planesOf(const unsigned char* buffer) const;  // call with the mutex held
+    // Call these with the mutex held.
+    FramePlanes planesOf(const unsigned char* buffer) const;
+    bool samePicture(const unsigned char* a, const unsigned char* b) const;
 
     mutable std::mutex mutex_;
     Buffer buffers_[2];
@@ -91,7 +93,6 @@ private:
     QSize size_;
     FrameLayout layout_;
     std::size_t offsets_[kFramePlanes] = {};
-    std::size_t bytes_ = 0;  // of one buffer
     QSize sampleAspect_;
     std::unique_ptr<FrameConverter> stillConverter_;  // for copyFrame(); used under the mutex
 };

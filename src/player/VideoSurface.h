@@ -14,9 +14,6 @@ class FrameExchange;
 // Gives a widget a black background of its own (the video area and its full-screen window).
 void paintBlack(QWidget* widget);
 
-// Scales `frame` smoothly (bilinear) to fill `picture`, on the calling thread.
-void scaleInto(QImage& picture, const QImage& frame);
-
 // Paints the newest decoded frame, kept at its decoded size, scaled to the widget at the
 // frame's display aspect ratio and letterboxed in black; black while there is no frame.
 //
@@ -45,9 +42,8 @@ private:
 
     std::shared_ptr<const FrameExchange> frames_;
     std::unique_ptr<FrameConverter> converter_;
-    QImage decoded_;            // the frame in RGB at its decoded size
-    QImage picture_;            // the frame scaled into target_; null without a frame
-    QRect target_;              // where the frame shows, in widget coordinates
+    QImage picture_;  // the frame scaled into target_ (a view of converter_'s); null without one
+    QRect target_;    // where the frame shows, in widget coordinates
     quint64 pictureFrame_ = 0;  // the frame's number in FrameExchange, 0 for none
     QSize pictureArea_;         // the widget size the picture was made for
 };

@@ -86,16 +86,20 @@ TEST(FrameExchange, FrontIsTheLastPublishedFrameAndResetDropsIt) {
 // The engine shows a paused picture again and again: only a different picture counts.
 TEST(FrameExchange, PictureNumberCountsOnlyDifferentPictures) {
     FrameExchange frames;
-    const QSize size(64, 48);
-    const FrameLayout layout = frames.configure(64, 48);
+    const QSize size(60, 46);
+    const FrameLayout layout = frames.configure(60, 46);
     EXPECT_EQ(frames.pictureNumber(), 0u);
+    // The two buffers' row padding differs (nobody writes it): it must not count.
+    void* planes[kFramePlanes] = {};
+    frames.backPlanes(planes);
+    std::memset(planes[0], 0xaa, std::size_t(layout.pitches[0]) * layout.lines[0]);
     publishColour(frames, layout, size, qRgb(10, 20, 30));
     publishColour(frames, layout, size, qRgb(10, 20, 30));
     EXPECT_EQ(frames.pictureNumber(), 1u);
     EXPECT_EQ(frames.frameNumber(), 2u);
     // A difference in one corner block is a different picture.
     publishFrame(frames, layout, size, [](int x, int y) {
-        return x == 62 && y == 46 ? qRgb(10, 200, 30) : qRgb(10, 20, 30);
+        return x == 58 && y == 44 ? qRgb(10, 200, 30) : qRgb(10, 20, 30);
     });
     EXPECT_EQ(frames.pictureNumber(), 2u);
 }
@@ -145,9 +149,11 @@ TEST(FrameExchange, ReaderNeverSeesAFrameBeingWritten) {
     EXPECT_EQ(values.size(), 50u);  // the frames did change while being read
 }
 
-// A frame of four coloured quarters, converted at its own size (stills) and scaled to the
-// sizes the video area takes: every quarter keeps its colour and its place (a swapped chroma
-// plane turns red into blue, a wrong pitch or byte order moves or mixes them).
+// A frame of four coloured quarters, converted at its own size (stills) and scaled to sizes
+// the video area takes, odd ones included (the fast conversion works on pairs of rows and
+// groups of 8 pixels): every quarter keeps its colour and its place up to the last row and
+// column (a swapped chroma plane turns red into blue, a wrong pitch or byte order moves or
+// mixes them, a padding mistake leaves the magenta the picture started as or writes past it).
 TEST(FrameConverter, KeepsColoursAndPlacesAtEverySize) {
     const QRgb quarters[2][2] = {{qRgb(255, 0, 0), qRgb(0, 255, 0)},
                                  {qRgb(0, 0, 255), qRgb(240, 200, 40)}};
@@ -155,40 +161,33 @@ TEST(FrameConverter, KeepsColoursAndPlacesAtEverySize) {
     const QSize decoded(720, 576);
     const FrameLayout layout = frames.configure(720, 576);
     publishFrame(frames, layout, decoded, [&](int x, int y) { return quarters[y / 288][x / 360]; });
-    struct Case {
-        FrameConverter::Quality quality;
-        QSize size;
-    };
-    for (const Case& c : {Case{FrameConverter::Quality::Kept, {720, 576}},
-                          Case{FrameConverter::Quality::Shown, {377, 283}},
-                          Case{FrameConverter::Quality::Shown, {1280, 1024}},
-                          Case{FrameConverter::Quality::Shown, {97, 31}}}) {
-        FrameConverter converter(c.quality);
-        QImage picture(c.size, QImage::Format_RGB32);
-        picture.fill(Qt::magenta);
-        ASSERT_TRUE(frames.withFrame([&](const FramePlanes& frame, QSize) {
-            EXPECT_TRUE(converter.convert(frame, picture));
-        }));
+    const auto expectQuarters = [&](const QImage& picture) {
+        ASSERT_FALSE(picture.isNull());
+        ASSERT_EQ(picture.format(), QImage::Format_RGB32);
+        const int w = picture.width();
+        const int h = picture.height();
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 2; ++column) {
-                const QPoint centre((2 * column + 1) * c.size.width() / 4,
-                                    (2 * row + 1) * c.size.height() / 4);
-                EXPECT_LE(colourDistance(picture.pixel(centre), quarters[row][column]), 4)
-                    << c.size.width() << " x " << c.size.height() << " at " << centre.x() << ","
-                    << centre.y();
-                EXPECT_EQ(qAlpha(picture.pixel(centre)), 255);
+                const QPoint centre((2 * column + 1) * w / 4, (2 * row + 1) * h / 4);
+                const QPoint corner(column * (w - 1), row * (h - 1));
+                for (const QPoint p : {centre, corner}) {
+                    EXPECT_LE(colourDistance(picture.pixel(p), quarters[row][column]), 4)
+                        << w << " x " << h << " at " << p.x() << "," << p.y();
+                    EXPECT_EQ(qAlpha(picture.pixel(p)), 255);
+                }
             }
         }
-    }
-    // The sizes of one converter may change from call to call.
-    FrameConverter converter(FrameConverter::Quality::Shown);
-    for (const QSize size : {QSize(385, 216), QSize(200, 150), QSize(385, 216)}) {
-        QImage picture(size, QImage::Format_RGB32);
-        frames.withFrame(
-            [&](const FramePlanes& frame, QSize) { converter.convert(frame, picture); });
-        EXPECT_LE(
-            colourDistance(picture.pixel(size.width() - 2, size.height() - 2), quarters[1][1]), 4);
-    }
+    };
+    FrameConverter converter;
+    frames.withFrame([&](const FramePlanes& frame, QSize) {
+        expectQuarters(converter.toPicture(frame));
+        // One converter changes sizes from call to call, back and forth.
+        for (const QSize size : {QSize(377, 283), QSize(385, 216), QSize(1280, 1024), QSize(97, 31),
+                                 QSize(768, 576), QSize(377, 283), QSize(24, 17)})
+            expectQuarters(converter.scaledView(frame, size));
+        EXPECT_TRUE(converter.scaledView(frame, {0, 10}).isNull());
+    });
+    EXPECT_TRUE(converter.toPicture(FramePlanes{}).isNull());
 }
 
 }  // namespace

@@ -5,11 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QPainter>
-
-#include <algorithm>
-#include <cstdlib>
-
 namespace vidora {
 namespace {
 
@@ -28,40 +23,6 @@ bool isBlack(QRgb pixel) {
 }
 bool isRed(QRgb pixel) {
     return qRed(pixel) > 240 && qGreen(pixel) < 16 && qBlue(pixel) < 16;
-}
-
-// The picture is scaled in bands on the calling thread: it must be what one smooth draw of the
-// whole frame gives, seams and edges included, for any ratio.
-TEST(ScaleInto, MatchesOneSmoothDrawOfTheWholeFrame) {
-    QImage frame(720, 576, QImage::Format_RGB32);
-    for (int y = 0; y < frame.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(frame.scanLine(y));
-        for (int x = 0; x < frame.width(); ++x)
-            row[x] = qRgb((x * 7 + y) & 255, (y * 13) & 255, (x ^ y) & 255);
-    }
-    for (const QSize size : {QSize(385, 283), QSize(377, 283), QSize(385, 216), QSize(1280, 1024),
-                             QSize(97, 31), QSize(64, 1)}) {
-        QImage whole(size, QImage::Format_RGB32);
-        {
-            QPainter painter(&whole);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(whole.rect(), frame);
-        }
-        QImage banded(size, QImage::Format_RGB32);
-        banded.fill(Qt::magenta);
-        scaleInto(banded, frame);
-        int worst = 0;
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width(); ++x) {
-                const QRgb a = whole.pixel(x, y);
-                const QRgb b = banded.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
-                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-            }
-        }
-        EXPECT_LE(worst, 1) << size.width() << " x " << size.height();
-    }
 }
 
 class VideoSurfaceTest : public ::testing::Test {
