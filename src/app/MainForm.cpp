@@ -69,6 +69,9 @@ void underSkin(QWidget* control) {
 }  // namespace
 
 MainForm::MainForm(Program& program) : program_(program) {
+    // Main window initialization: the splash stays up until start-up closes it. It comes
+    // first, so that something is on screen while the windows and the skins are made.
+    program_.platform().splash->show(program_.appDir() + QStringLiteral("/Splash.spl"));
     setWindowTitle(QStringLiteral("Vidora"));
     // Borderless, and no taskbar button of its own: the control bar carries the application's.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -182,8 +185,6 @@ MainForm::MainForm(Program& program) : program_(program) {
         }
     });
 
-    // Main window initialization: the splash stays up until start-up closes it.
-    program_.platform().splash->show(program_.appDir() + QStringLiteral("/Splash.spl"));
 }
 
 MainForm::~MainForm() {
