@@ -137,6 +137,9 @@ void DBusMediaControls::detach() {
 }
 
 void DBusMediaControls::update(const MediaState& now) {
+    // The progress timer asks a hundred times a second; most times nothing has changed, and
+    // the properties' maps are not worth building then.
+    if (now == state_) return;
     const QVariantMap changed = changedPlayerProperties(state_, now);
     state_ = now;
     if (!registered_ || changed.isEmpty()) return;
