@@ -184,7 +184,6 @@ MainForm::MainForm(Program& program) : program_(program) {
             movieTimer->start();
         }
     });
-
 }
 
 MainForm::~MainForm() {
