@@ -35,8 +35,20 @@ VlcPlayer& vlc(RealProgram& p) {
 // The sample disc's title on screen, paused on a picture that stands; answers its frame.
 std::optional<int> pausedTitle(RealProgram& p) {
     if (!p.start(sampleDisc()) || !p.playTitle()) return std::nullopt;
+    // On a loaded machine the title's first picture can stand a while before the next one
+    // comes: the pause is asked for only once the pictures are seen to move, so that the
+    // picture that stands after it is the paused one.
+    QWidget* video = p.program->player().widget();
+    const std::optional<int> first = sampleFrameOnScreen(video);
+    if (!waitUntil(
+            [&] {
+                const std::optional<int> now = sampleFrameOnScreen(video);
+                return now && now != first;
+            },
+            10000))
+        return std::nullopt;
     p.bar().gui_FSCommand(QStringLiteral("pause"), QString());
-    return waitForStandingPicture(p.program->player().widget(), 10000);
+    return waitForStandingPicture(video, 10000);
 }
 
 // The frame numbers of the burst's files, in the order of their names.
