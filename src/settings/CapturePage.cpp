@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "lang/CaptionKeys.h"
+#include "settings/NamedControl.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,12 +16,6 @@
 namespace vidora {
 
 namespace {
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QSpinBox* spin(const char* name, CaptureRange range, QWidget* parent) {
     auto* box = named(new QSpinBox(parent), name);

@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "folderbrowse/FolderBrowse.h"
 #include "lang/CaptionKeys.h"
+#include "settings/NamedControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,12 +19,6 @@
 namespace vidora {
 
 namespace {
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QGroupBox* frame(const char* name, const char* caption, QWidget* parent) {
     return named(new QGroupBox(QLatin1String(caption), parent), name);
