@@ -49,10 +49,11 @@ TEST(Resume, ADiscStartedAgainResumesWhereItWasStopped) {
     EXPECT_EQ(p.messages.shown[0].buttons, MessageButtons::YesNo);
     stage = &p.program->player();
     ASSERT_TRUE(waitUntil([&] { return !p.program->discResume().pending(); }, 30000));
-    // The first pictures of the title may still show while the jump takes effect: the first
-    // picture past them is the place it was stopped at (played from the start, the title would
-    // show every picture in between first).
-    constexpr int kTitleStart = 5 * kSampleFramesPerSecond;
+    // The first pictures of the title may still show while the jump takes effect (on a slow,
+    // sanitized build for more than five seconds of them): the first picture past the title's
+    // first quarter is the place it was stopped at, well past half of it (played from the start,
+    // the title would show every picture in between first).
+    constexpr int kTitleStart = 15 * kSampleFramesPerSecond;
     std::optional<int> resumed;
     ASSERT_TRUE(waitUntil(
         [&] {
